@@ -1,0 +1,407 @@
+// The main window of the T47 program tool. One object of this class exists for
+// the whole run and owns every list, folder, translator and widget. Its member
+// functions are spread over the folders of src/ by area; each group below names
+// the file that defines it.
+#ifndef T47PROGS_H
+#define T47PROGS_H
+
+#include <QDir>
+#include <QMainWindow>
+#include <QString>
+#include <QTime>
+#include <QTranslator>
+
+#include "programs/programrecord.h"
+
+class QAction;
+class QActionGroup;
+class QCheckBox;
+class QCloseEvent;
+class QHBoxLayout;
+class QItemSelectionModel;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class QToolBar;
+class QVBoxLayout;
+class myTime;
+
+// Kind of a message box, passed to showMessage() as a whole number.
+enum MessageKind { ErrorMessage = 1, InfoMessage = 2 };
+
+// "de", "en", "fr", "it", "es", "pt", "zh" for 0..6; one blank otherwise.
+const char *languageCode(int index);
+
+class T47progs : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ListSlots = 305;     // slots of each program list
+    static constexpr int MaxEditPrograms = 300;
+    static constexpr int MaxDrives = 100;
+    static constexpr int LanguageCount = 7;   // de, en, fr, it, es, pt, zh
+
+    // --- src/programs/startup.cpp: construction, per-user folder, shutdown
+    T47progs();
+    ~T47progs() override;
+    void loadStandardSet();
+    void copyPreinstalledSets();
+    void createUserDataFolder();
+    void readLanguageFile();
+    void readSettingsFile();
+    void closeEvent(QCloseEvent *event) override;
+
+    // --- src/programs/programset.cpp: reading and writing program sets
+    // Returns false when the target folder cannot be entered or any file
+    // could not be written completely.
+    bool writeProgramSet(bool padTo300, QString targetDir);
+    void readProgramSet(QString folder);
+
+    // --- src/app/popups.cpp: pop-up discipline, message boxes, event filter
+    void disableUi();
+    void enableUi();
+    void showMessage(const QString &text, int kind);
+    int askOkCancel(const QString &text);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Steps shared by every pop-up window: size, modality, position, frame,
+    // border; installs this window as event filter when `watched` is true.
+    void setupPopup(QWidget *window, const QString &objectName, int width, int height,
+                    const QPoint &offset, bool watched);
+    // The program at the current row of the editing table (caller guarantees
+    // the row indexes the editing list).
+    Program &currentProgram();
+    bool hasCurrentProgram() const;
+
+    // --- src/tables/tables.cpp: the two program tables
+    void createLoadedTable();
+    void createEditTable();
+    void fillLoadedTable();
+    void fillEditTable();
+    void setActiveTable(int table);
+    int editInsertionPoint();
+    // Index of the first checked language action, -1 when none is checked.
+    int currentLanguage() const;
+
+    // --- src/tables/overview.cpp: the program overview
+    void buildPhaseOverview();
+    void buildDetailOverview();
+    void buildProgramHeader();
+    void showProgram(int table, int row);
+    void showActiveProgram();   // the current row of the active table
+
+    // --- src/tables/listops.cpp: editing-list operations
+    void createTableButtons();
+    void openNewProgramWindow();
+    void compactLoadedPrograms();
+    void fillEmptyLocalizedNames();
+
+    // --- src/app/menus.cpp: actions, menus, tool bar, languages, help, about
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void retranslateUi();
+
+    // --- src/editing/phaserules.cpp: phase rules
+    void initHeat1Gradient();
+    void initHeat2Gradient();
+    void applyPhaseRules();
+
+    // --- src/editing/*window.cpp: phase and name windows
+    void buildPreDryWindow();
+    void buildHeat1Window();
+    void buildHeat2Window();
+    void buildVac1Window();
+    void buildVac2Window();
+    void buildCoolingWindow();
+    void buildNameWindow();
+
+public slots:
+    // src/tables/tables.cpp
+    void onClick2();
+    void tableSingleClick();
+    void table2SingleClick();
+
+    // src/tables/listops.cpp
+    void button3Click();
+    void button4Click();
+    void copySelected();
+    void deleteSelection();
+    void tab2NewProg();
+    void tab2MoveUp();
+    void tab2MoveDown();
+    void savenamelightwindow();
+    void closenamelightwindow();
+
+    // src/app/menus.cpp
+    void languageSelect(QAction *action);
+    void helpcontents();
+    void helpcontents2();
+    void aboutwindow();
+    void aboutWindowOkButton();
+    void table1HeaderClick(int section);
+    void table2HeaderClick(int section);
+
+    // src/editing/mytime.cpp (display-format switch of the long duration edits)
+    void row1TimeChanged2(QTime time);
+    void row3TimeChanged2(QTime time);
+    void vac1TimeChanged(QTime time);
+    void vac2TimeChanged(QTime time);
+
+    // src/editing/predrywindow.cpp
+    void saverow1displaywindow();
+    void closerow1displaywindow();
+    void enablerow1displaywindow(int state);
+    void row1Time1Changed();
+    void row1Time2Changed();
+    void row1Time3Changed();
+    void row1Lift1Changed();
+    void row1Lift2Changed();
+    void row1Lift3Changed();
+
+    // src/editing/heatwindow.cpp
+    void saverow2displaywindow();
+    void saverow3displaywindow();
+    void closerow2displaywindow();
+    void closerow3displaywindow();
+    void enablerow2displaywindow(int state);
+    void enablerow3displaywindow(int state);
+    void row1TimeChanged();
+    void row3TimeChanged();
+    void row1TempChanged();
+    void row3TempChanged();
+    void row2GradChanged();
+    void row3GradChanged();
+
+    // src/editing/vacwindow.cpp
+    void savevac1displaywindow();
+    void savevac2displaywindow();
+    void closevac1displaywindow();
+    void closevac2displaywindow();
+    void enablevac1displaywindow(int state);
+    void enablevac2displaywindow(int state);
+    void vac1TempChanged(int value);
+    void vac2TempChanged(int value);
+
+    // src/editing/coolingwindow.cpp
+    void saverow4displaywindow();
+    void closerow4displaywindow();
+    void enablerow4displaywindow(int state);
+
+    // src/editing/namewindow.cpp
+    void doubleclickTabElement();
+    void savenamewindow();
+    void closenamewindow();
+    void nameEditSameLanguage(int state);
+
+    // src/transfer/sets.cpp
+    void saveProgs();
+
+public:
+    // ---- Lists, counters and versions
+    Program loadedPrograms[ListSlots];
+    int loadedCount = 0;
+    Program editPrograms[ListSlots];
+    int editCount = 0;
+    Program scratchPrograms[ListSlots];
+    Program swapProgram;
+    Program templateProgram;
+    bool templateLoaded = false;   // false when ./data/empty.xml could not be read
+    int activeTable = 1;
+    QByteArray programVersion = "v1.0.8";
+
+    // ---- Mode flags and settings
+    int quitAfterSave = 0;
+    int showPreinstalled = 1;
+    int heat1Gradient = 60;
+    int heat2Gradient = 60;
+    int lastHeat1Gradient = 60;
+    int lastHeat2Gradient = 60;
+    bool heat1LongFormat = false;
+    bool heat2LongFormat = false;
+    bool vac1LongFormat = false;
+    bool vac2LongFormat = false;
+    bool kelvaneDriveMode = false;
+    QString kelvaneFolder;
+
+    // ---- Folders and translators
+    QDir startDir;
+    QDir localAppDataDir;
+    QDir userDataDir;
+    QDir programSetsDir;
+    QDir importDir;
+    QDir exportDir;
+    QTranslator translator;
+    QTranslator qtTranslator;
+    QString driveRoots[MaxDrives];
+    QString driveLabels[MaxDrives];
+
+    // ---- Main window widgets
+    QWidget *centralPanel = nullptr;
+    QVBoxLayout *mainColumn = nullptr;
+    QHBoxLayout *tablesRow = nullptr;
+    QLabel *loadedTitle = nullptr;
+    QLabel *editTitle = nullptr;
+    QLabel *sourceCaption = nullptr;
+    QLabel *sourceLabel = nullptr;
+    QProgressBar *transferProgress = nullptr;
+    QLabel *editCountLabel = nullptr;
+    QToolBar *fileToolBar = nullptr;
+
+    // ---- Tables
+    QTableWidget *loadedTable = nullptr;
+    QTableWidget *editTable = nullptr;
+    QItemSelectionModel *loadedSelection = nullptr;
+    QItemSelectionModel *editSelection = nullptr;
+
+    // ---- Overview
+    QWidget *headerPanel = nullptr;
+    QLabel *programNameLabel = nullptr;
+    QLabel *materialLabel = nullptr;
+    QLabel *programNumberLabel = nullptr;
+    QWidget *phaseStrip = nullptr;
+    QWidget *detailStrip = nullptr;
+    QWidget *preDryPanel = nullptr;
+    QWidget *heat1Panel = nullptr;
+    QWidget *heat2Panel = nullptr;
+    QWidget *coolingPanel = nullptr;
+    QWidget *preDryDetailPanel = nullptr;
+    QWidget *vac1Panel = nullptr;
+    QWidget *vac2Panel = nullptr;
+    QLabel *preDryTempLabel = nullptr;
+    QLabel *preDryTotalTimeLabel = nullptr;
+    QLabel *heat1GradientLabel = nullptr;
+    QLabel *heat1TimeLabel = nullptr;
+    QLabel *heat1BurnTempLabel = nullptr;
+    QLabel *heat1BurnTimeLabel = nullptr;
+    QLabel *heat2GradientLabel = nullptr;
+    QLabel *heat2TimeLabel = nullptr;
+    QLabel *heat2BurnTempLabel = nullptr;
+    QLabel *heat2BurnTimeLabel = nullptr;
+    QLabel *coolingTempLabel = nullptr;
+    QLabel *coolingTimeLabel = nullptr;
+    QLabel *coolingLiftLabel = nullptr;
+    QLabel *preDryRestLabel = nullptr;
+    QLabel *preDryTime2Label = nullptr;
+    QLabel *preDryTime1Label = nullptr;
+    QLabel *preDryLift3Label = nullptr;
+    QLabel *preDryLift2Label = nullptr;
+    QLabel *preDryLift1Label = nullptr;
+    QLabel *vac1TempLabel = nullptr;
+    QLabel *vac1TimeLabel = nullptr;
+    QLabel *vac2TempLabel = nullptr;
+    QLabel *vac2TimeLabel = nullptr;
+
+    // ---- Table buttons and the new-program window
+    QVBoxLayout *loadedButtons = nullptr;
+    QVBoxLayout *editButtons = nullptr;
+    QPushButton *copyAllButton = nullptr;
+    QPushButton *copySelectionButton = nullptr;
+    QPushButton *newButton = nullptr;
+    QPushButton *moveUpButton = nullptr;
+    QPushButton *moveDownButton = nullptr;
+    QPushButton *deleteSelectionButton = nullptr;
+    QPushButton *deleteAllButton = nullptr;
+    QWidget *newProgramWindow = nullptr;
+    QLineEdit *nameEdit = nullptr;       // shared with the program-name window
+    QLineEdit *materialEdit = nullptr;   // shared with the program-name window
+
+    // ---- Actions, menus, about window
+    QAction *exitAction = nullptr;
+    QAction *saveAction = nullptr;
+    QAction *exportAction = nullptr;
+    QAction *importAction = nullptr;
+    QAction *exportPcAction = nullptr;
+    QAction *importPcAction = nullptr;
+    QAction *importKelvaneAction = nullptr;
+    QAction *loadAction = nullptr;
+    QAction *prepareAction = nullptr;
+    QAction *deleteAction = nullptr;
+    QMenu *fileMenu = nullptr;
+    QMenu *languageMenu = nullptr;
+    QMenu *helpMenu = nullptr;
+    QActionGroup *languageGroup = nullptr;
+    QAction *languageActions[LanguageCount] = {};
+    QWidget *aboutWindow = nullptr;
+
+    // ---- Pop-up windows of the phases and the names
+    QWidget *preDryWindow = nullptr;
+    QWidget *heat1Window = nullptr;
+    QWidget *heat2Window = nullptr;
+    QWidget *vac1Window = nullptr;
+    QWidget *vac2Window = nullptr;
+    QWidget *coolingWindow = nullptr;
+    QWidget *nameWindow = nullptr;
+
+    // ---- Pop-up windows of sets and transfers
+    QWidget *saveWindow = nullptr;
+    QWidget *loadWindow = nullptr;
+    QWidget *deleteWindow = nullptr;
+    QWidget *exportWindow = nullptr;
+    QWidget *importWindow = nullptr;
+    QWidget *prepareWindow = nullptr;
+    QWidget *kelvaneWindow = nullptr;
+
+    // ---- Pre-drying window
+    QCheckBox *preDryEnabledBox = nullptr;
+    myTime *preDryTotalTimeEdit = nullptr;
+    myTime *preDryTime1Edit = nullptr;
+    myTime *preDryTime2Edit = nullptr;
+    QLabel *preDryRemainderLabel = nullptr;
+    QSpinBox *preDryTempBox = nullptr;
+    QSpinBox *preDryLift1Box = nullptr;
+    QSpinBox *preDryLift2Box = nullptr;
+    QSpinBox *preDryLift3Box = nullptr;
+    QLabel *preDryTotalRangeLabel = nullptr;
+    QLabel *preDrySubTimeRangeLabel = nullptr;
+    QLabel *preDryTempRangeLabel = nullptr;
+
+    // ---- Heating windows
+    QCheckBox *heat1EnabledBox = nullptr;
+    myTime *heat1TimeEdit = nullptr;
+    myTime *heat1HoldEdit = nullptr;
+    QSpinBox *heat1TempBox = nullptr;
+    QSpinBox *heat1GradientBox = nullptr;
+    QLabel *heat1TimeRangeLabel = nullptr;
+    QLabel *heat1GradientRangeLabel = nullptr;
+    QLabel *heat1TempRangeLabel = nullptr;
+    QCheckBox *heat2EnabledBox = nullptr;
+    myTime *heat2TimeEdit = nullptr;
+    myTime *heat2HoldEdit = nullptr;
+    QSpinBox *heat2TempBox = nullptr;
+    QSpinBox *heat2GradientBox = nullptr;
+    QLabel *heat2TimeRangeLabel = nullptr;
+    QLabel *heat2GradientRangeLabel = nullptr;
+    QLabel *heat2TempRangeLabel = nullptr;
+
+    // ---- Vacuum windows
+    QCheckBox *vac1EnabledBox = nullptr;
+    myTime *vac1TimeEdit = nullptr;
+    QSpinBox *vac1TempBox = nullptr;
+    QLabel *vac1TimeRangeLabel = nullptr;
+    QLabel *vac1TempRangeLabel = nullptr;
+    QCheckBox *vac2EnabledBox = nullptr;
+    myTime *vac2TimeEdit = nullptr;
+    QSpinBox *vac2TempBox = nullptr;
+    QLabel *vac2TimeRangeLabel = nullptr;
+    QLabel *vac2TempRangeLabel = nullptr;
+
+    // ---- Cooling window
+    QCheckBox *coolingEnabledBox = nullptr;
+    QSpinBox *coolingLiftBox = nullptr;
+    QSpinBox *coolingTempBox = nullptr;
+    myTime *coolingTimeEdit = nullptr;
+    QLabel *coolingTempRangeLabel = nullptr;
+
+    // ---- Program-name window
+    QLineEdit *localizedNameEdits[LanguageCount] = {};
+    QCheckBox *sameNameCheck = nullptr;
+    QLabel *languageCodeLabels[LanguageCount] = {};
+    QLabel *languageFlagLabels[LanguageCount] = {};
+};
+
+#endif // T47PROGS_H

@@ -1,0 +1,63 @@
+#include "editing/mytime.h"
+#include "app/t47progs.h"
+
+int durationSeconds(const QTimeEdit *edit)
+{
+    return QTime(0, 0, 0).secsTo(edit->time());
+}
+
+QTime durationTime(int seconds)
+{
+    return QTime(seconds / 3600, (seconds % 3600) / 60, seconds % 60);
+}
+
+void setDurationSeconds(QTimeEdit *edit, int seconds)
+{
+    edit->setTime(durationTime(seconds));
+}
+
+void myTime::stepBy(int steps)
+{
+    int factor = 1;
+    if (currentSection() == QDateTimeEdit::MinuteSection)
+        factor = 60;
+    else if (currentSection() == QDateTimeEdit::HourSection)
+        factor = 3600;
+    const int total = durationSeconds(this) + steps * factor;
+    setTime(durationTime(total));
+}
+
+void switchDurationFormat(QTimeEdit *edit, bool &longFormat, const QTime &time)
+{
+    const int s = QTime(0, 0, 0).secsTo(time);
+    const QDateTimeEdit::Section section = edit->currentSection();
+    const bool wantLong = s > 3450;
+    if (wantLong == longFormat)
+        return;
+    edit->setDisplayFormat(wantLong ? QStringLiteral("h:mm:ss") : QStringLiteral("mm:ss"));
+    longFormat = wantLong;
+    if (section == QDateTimeEdit::MinuteSection || section == QDateTimeEdit::HourSection)
+        edit->setCurrentSection(QDateTimeEdit::MinuteSection);
+    else
+        edit->setCurrentSection(QDateTimeEdit::SecondSection);
+}
+
+void T47progs::row1TimeChanged2(QTime time)
+{
+    switchDurationFormat(heat1TimeEdit, heat1LongFormat, time);
+}
+
+void T47progs::row3TimeChanged2(QTime time)
+{
+    switchDurationFormat(heat2TimeEdit, heat2LongFormat, time);
+}
+
+void T47progs::vac1TimeChanged(QTime time)
+{
+    switchDurationFormat(vac1TimeEdit, vac1LongFormat, time);
+}
+
+void T47progs::vac2TimeChanged(QTime time)
+{
+    switchDurationFormat(vac2TimeEdit, vac2LongFormat, time);
+}

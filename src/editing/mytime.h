@@ -1,0 +1,26 @@
+// The duration editor: a time edit whose steps carry from one section into the
+// next, so that it behaves like one count of seconds.
+#ifndef MYTIME_H
+#define MYTIME_H
+
+#include <QTimeEdit>
+
+class myTime : public QTimeEdit
+{
+    Q_OBJECT
+public:
+    myTime() : QTimeEdit(nullptr) {}
+    void stepBy(int steps) override;
+};
+
+// Seconds from 00:00:00 to the edit's time.
+int durationSeconds(const QTimeEdit *edit);
+// Sets the edit to s seconds as a time of day; an invalid time is ignored.
+void setDurationSeconds(QTimeEdit *edit, int seconds);
+// QTime for s seconds (invalid when s is negative or a day or more).
+QTime durationTime(int seconds);
+// Shows "h:mm:ss" above 3450 s and "mm:ss" otherwise, changing the format only
+// when the mode flips; keeps the minute or second section current.
+void switchDurationFormat(QTimeEdit *edit, bool &longFormat, const QTime &time);
+
+#endif // MYTIME_H

@@ -1,0 +1,38 @@
+// The program file "pro_%03d.xml": one program in a fixed XML layout, UTF-8,
+// no declaration, every line ended by CR LF. The furnace reads these files, so
+// the layout is byte-exact.
+#ifndef PROGRAMFILE_H
+#define PROGRAMFILE_H
+
+#include <QByteArray>
+#include <QString>
+
+#include "programs/programrecord.h"
+
+// Larger files and deeper nesting are refused before parsing: a real program
+// file is about 1.5 kB and three levels deep.
+constexpr qint64 MaxProgramFileSize = 256 * 1024;
+constexpr int MaxProgramFileDepth = 32;
+
+// Attribute value with "&", "<" and '"' written as references.
+QByteArray escapeAttribute(const std::string &value);
+
+// The bytes of a program file for `p`. Missing keys are written as empty values.
+QByteArray programFileBytes(const Program &p);
+
+// Writes the bytes completely to `path` (created or truncated); false when the
+// file cannot be opened, written in full or closed.
+bool writeFileBytes(const QString &path, const QByteArray &bytes);
+
+// Parses XML text into `out`; `out` is replaced only when the whole text parsed.
+// On failure returns false and sets `error`.
+bool parseProgramText(const QByteArray &text, Program &out, QString *error = nullptr);
+
+// Reads and parses a program file. Returns false when it cannot be opened,
+// is too large or too deep, or does not parse; `out` is then unchanged.
+bool readProgramFile(const QString &path, Program &out, QString *error = nullptr);
+
+// "pro_%03d.xml"
+QString programFileName(int number);
+
+#endif // PROGRAMFILE_H

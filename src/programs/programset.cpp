@@ -1,0 +1,50 @@
+// Reading and writing program sets: folders of "pro_%03d.xml" files.
+#include "app/t47progs.h"
+#include "programs/programfile.h"
+
+#include <QFile>
+#include <cstdio>
+
+bool T47progs::writeProgramSet(bool padTo300, QString targetDir)
+{
+    bool allWritten = true;
+    const QDir target(targetDir);
+    const int count = padTo300 ? MaxEditPrograms : editCount;
+    if (!target.exists() || !QDir::setCurrent(target.absolutePath())) {
+        std::printf("Could not enter folder %s\n", qPrintable(targetDir));
+        allWritten = count == 0;
+    } else if (padTo300 && editCount < MaxEditPrograms && !templateLoaded) {
+        std::printf("No template program: %s not written\n", qPrintable(targetDir));
+        allWritten = false;
+    } else {
+        for (int k = 1; k <= count; ++k) {
+            const Program &program = k <= editCount ? editPrograms[k - 1] : templateProgram;
+            const QString path = target.absoluteFilePath(programFileName(k));
+            if (!writeFileBytes(path, programFileBytes(program))) {
+                std::printf("Could not write %s\n", qPrintable(path));
+                allWritten = false;
+            }
+        }
+    }
+    std::fflush(stdout);
+    QDir::setCurrent(startDir.absolutePath());
+    return allWritten;
+}
+
+void T47progs::readProgramSet(QString folder)
+{
+    const QDir source(folder);
+    loadedCount = 0;
+    for (int n = 1; n <= ListSlots; ++n) {
+        const QString path = source.absoluteFilePath(programFileName(n));
+        if (!QFile::exists(path))
+            break;
+        QString error;
+        if (!readProgramFile(path, loadedPrograms[n - 1], &error)) {
+            std::printf("Program file %s not read: %s\n", qPrintable(path), qPrintable(error));
+            std::fflush(stdout);
+            break;
+        }
+        loadedCount = n;
+    }
+}

@@ -1,0 +1,302 @@
+// Construction of the main window, the per-user data folder with its state
+// files, and the shutdown with its save prompt.
+#include "app/t47progs.h"
+#include "app/fpu.h"
+#include "programs/programfile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cstdio>
+
+namespace {
+
+const char *const LanguageCodes[T47progs::LanguageCount] = {"de", "en", "fr", "it", "es", "pt", "zh"};
+
+// First line of a small text file without its line end; empty when the file
+// is missing or unreadable. `ok` tells whether the file could be read.
+QByteArray firstLine(const QString &path, bool *ok = nullptr)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (ok)
+            *ok = false;
+        return QByteArray();
+    }
+    if (ok)
+        *ok = true;
+    QByteArray line = file.readLine(4096);
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+bool sameVersion(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z')
+            x = char(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z')
+            y = char(y - 'A' + 'a');
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+QStringList sortedFolders(const QDir &dir)
+{
+    return dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+}
+
+} // namespace
+
+const char *languageCode(int index)
+{
+    return index >= 0 && index < T47progs::LanguageCount ? LanguageCodes[index] : " ";
+}
+
+T47progs::T47progs()
+    : QMainWindow(nullptr)
+{
+    setExtendedPrecision();
+    Q_INIT_RESOURCE(images);
+
+    startDir = QDir(QDir::currentPath());
+
+    if (qtTranslator.load(QStringLiteral("qt_") + QLocale::system().name(),
+                          QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+
+    const QDir home(QDir::homePath());
+    if (!home.exists(QStringLiteral("AppData")) && !home.mkpath(QStringLiteral("AppData")))
+        showMessage(tr("Could not create AppData directory!"), ErrorMessage);
+    if (!home.exists(QStringLiteral("AppData/Local")) && !home.mkpath(QStringLiteral("AppData/Local")))
+        showMessage(tr("Could not create Local directory!"), ErrorMessage);
+
+    localAppDataDir = QDir(QDir::homePath() + QStringLiteral("/AppData/Local"));
+    userDataDir = QDir(localAppDataDir.path() + QStringLiteral("/t47tool_data"));
+    programSetsDir = QDir(userDataDir.path() + QStringLiteral("/programs"));
+    programSetsDir.setFilter(QDir::Dirs | QDir::NoDotAndDotDot);
+    programSetsDir.setSorting(QDir::Name | QDir::IgnoreCase);
+    importDir = QDir(userDataDir.path() + QStringLiteral("/import"));
+    exportDir = QDir(userDataDir.path() + QStringLiteral("/export"));
+
+    activeTable = 1;
+
+    const QString versionFile = userDataDir.path() + QStringLiteral("/version.txt");
+    if (!QFile::exists(versionFile)) {
+        createUserDataFolder();
+    } else {
+        bool readable = false;
+        const QByteArray version = firstLine(versionFile, &readable);
+        if (!readable || !sameVersion(version, programVersion)) {
+            for (const QString &name : sortedFolders(programSetsDir)) {
+                if (!name.startsWith(QLatin1Char('_')))
+                    continue;
+                if (!QDir(programSetsDir.filePath(name)).removeRecursively()) {
+                    std::printf("Could not delete Quma Programs\n");
+                    std::fflush(stdout);
+                }
+            }
+            copyPreinstalledSets();
+            writeFileBytes(versionFile, programVersion + "\r\n");
+        }
+    }
+
+    readSettingsFile();
+
+    sourceCaption = new QLabel;
+    transferProgress = new QProgressBar;
+    transferProgress->setMinimum(0);
+    transferProgress->setMaximum(99);
+    transferProgress->setValue(0);
+    transferProgress->setTextVisible(true);
+    transferProgress->hide();
+
+    createActions();
+    createMenus();
+    fileToolBar = addToolBar(QStringLiteral("File"));
+    createToolBar();
+
+    QFont statusFont(QStringLiteral("Arial"), 12);
+    statusFont.setBold(true);
+    sourceLabel = new QLabel;
+    sourceLabel->setFont(statusFont);
+    editCountLabel = new QLabel;
+    editCountLabel->setFont(statusFont);
+    statusBar()->addPermanentWidget(sourceCaption, 0);
+    statusBar()->addPermanentWidget(sourceLabel, 1);
+    statusBar()->addPermanentWidget(transferProgress, 0);
+    statusBar()->addPermanentWidget(editCountLabel, 0);
+
+    loadStandardSet();
+
+    createLoadedTable();
+    createEditTable();
+    buildPhaseOverview();
+    buildDetailOverview();
+    buildProgramHeader();
+    createTableButtons();
+
+    QFont titleFont(QStringLiteral("Arial"), 12);
+    titleFont.setBold(true);
+    loadedTitle = new QLabel(QStringLiteral(" ") + tr("Loaded programs"));
+    loadedTitle->setFont(titleFont);
+    editTitle = new QLabel(QStringLiteral(" ") + tr("Programs for editing"));
+    editTitle->setFont(titleFont);
+
+    auto *loadedColumn = new QVBoxLayout;
+    loadedColumn->addWidget(loadedTitle);
+    loadedColumn->addWidget(loadedTable);
+    auto *editColumn = new QVBoxLayout;
+    editColumn->addWidget(editTitle);
+    editColumn->addWidget(editTable);
+    tablesRow = new QHBoxLayout;
+    tablesRow->setContentsMargins(0, 0, 0, 0);
+    tablesRow->addLayout(loadedColumn);
+    tablesRow->addLayout(loadedButtons);
+    tablesRow->addLayout(editColumn);
+    tablesRow->addLayout(editButtons);
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    mainColumn = new QVBoxLayout;
+    mainColumn->setContentsMargins(0, 0, 0, 0);
+    mainColumn->addWidget(headerPanel);
+    mainColumn->addWidget(phaseStrip);
+    mainColumn->addWidget(detailStrip);
+    mainColumn->addWidget(line);
+    mainColumn->addLayout(tablesRow);
+    centralPanel = new QWidget;
+    centralPanel->setContentsMargins(0, 0, 0, 0);
+    centralPanel->setLayout(mainColumn);
+    setCentralWidget(centralPanel);
+
+    loadedTable->selectRow(0);
+    showProgram(1, 0);
+
+    readLanguageFile();
+    retranslateUi();
+
+    sourceCaption->setText(tr("opened program list: "));
+    editCountLabel->setText(QStringLiteral("0/300"));
+    setActiveTable(1);
+    heat1Gradient = 60;
+    heat2Gradient = 60;
+
+    if (!templateLoaded)
+        showMessage(tr("The template program ./data/empty.xml could not be read. "
+                       "New programs and exports are not possible."),
+                    ErrorMessage);
+}
+
+T47progs::~T47progs() = default;
+
+void T47progs::createUserDataFolder()
+{
+    if (userDataDir.exists())
+        return;
+    if (!QDir().mkpath(userDataDir.path()))
+        showMessage(tr("Could not create home working directory!"), ErrorMessage);
+    writeFileBytes(userDataDir.path() + QStringLiteral("/version.txt"), programVersion + "\r\n");
+    if (!QDir().mkpath(programSetsDir.path()))
+        showMessage(tr("Could not create home programs directory!"), ErrorMessage);
+    copyPreinstalledSets();
+}
+
+void T47progs::copyPreinstalledSets()
+{
+    const QDir source(startDir.absoluteFilePath(QStringLiteral("data/programs")));
+    for (const QString &name : sortedFolders(source)) {
+        if (!name.startsWith(QLatin1Char('_')))
+            continue;
+        const QString targetPath = programSetsDir.path() + QLatin1Char('/') + name;
+        if (!QDir().mkpath(targetPath))
+            showMessage(tr("Could not create program directory!"), ErrorMessage);
+        const QDir from(source.filePath(name));
+        for (const QString &file : from.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+            const QString target = targetPath + QLatin1Char('/') + file;
+            if (QFile::exists(target))
+                continue;
+            if (!QFile::copy(from.filePath(file), target))
+                showMessage(tr("Could not copy programs!"), ErrorMessage);
+        }
+    }
+}
+
+void T47progs::loadStandardSet()
+{
+    const QDir source(startDir.absoluteFilePath(QStringLiteral("data/programs")));
+    QString standardSet;
+    for (const QString &name : sortedFolders(source)) {
+        if (name.left(15) == QLatin1String("__QUMA_Standard"))
+            standardSet = name;
+    }
+    loadedCount = 0;
+    if (!standardSet.isEmpty())
+        readProgramSet(source.filePath(standardSet));
+    QDir::setCurrent(startDir.absolutePath());
+
+    QString error;
+    templateLoaded = readProgramFile(startDir.absoluteFilePath(QStringLiteral("data/empty.xml")),
+                                     templateProgram, &error);
+    if (!templateLoaded) {
+        std::printf("Template ./data/empty.xml not read: %s\n", qPrintable(error));
+        std::fflush(stdout);
+    }
+    sourceLabel->setText(standardSet);
+}
+
+void T47progs::readLanguageFile()
+{
+    const QString path = userDataDir.path() + QStringLiteral("/lang.dat");
+    const QByteArray code = QFile::exists(path) ? firstLine(path) : QByteArray("de");
+    int index = 1;   // English for anything unknown
+    for (int i = 0; i < LanguageCount; ++i) {
+        if (code == LanguageCodes[i])
+            index = i;
+    }
+    if (languageActions[index])
+        languageActions[index]->setChecked(true);
+}
+
+void T47progs::readSettingsFile()
+{
+    const QString path = userDataDir.path() + QStringLiteral("/settings.dat");
+    const QByteArray value = QFile::exists(path) ? firstLine(path) : QByteArray("1");
+    showPreinstalled = readNumber(value.toStdString());
+}
+
+void T47progs::closeEvent(QCloseEvent *event)
+{
+    writeFileBytes(userDataDir.path() + QStringLiteral("/lang.dat"),
+                   QByteArray(languageCode(currentLanguage())));
+    writeFileBytes(userDataDir.path() + QStringLiteral("/settings.dat"),
+                   QByteArray::number(showPreinstalled));
+    if (editCount == 0) {
+        event->accept();
+        return;
+    }
+    if (askOkCancel(tr("Save programs selection?")) == 0) {
+        event->ignore();
+        saveProgs();
+        quitAfterSave = 1;
+    } else {
+        event->accept();
+    }
+}

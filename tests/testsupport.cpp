@@ -1,0 +1,158 @@
+#include "testsupport.h"
+
+#include "programs/programfile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#ifndef T47_BUILD_DATA_DIR
+#error "T47_BUILD_DATA_DIR must name the built data folder"
+#endif
+
+QString builtDataDir()
+{
+    return QStringLiteral(T47_BUILD_DATA_DIR);
+}
+
+static void copyTree(const QString &from, const QString &to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + path.mid(from.size());
+        if (it.fileInfo().isDir())
+            QDir().mkpath(target);
+        else
+            QFile::copy(path, target);
+    }
+}
+
+TestFolders::TestFolders(Content content)
+{
+    oldHome = qgetenv("HOME");
+    oldCwd = QDir::currentPath();
+    QDir(dir.path()).mkpath(QStringLiteral("home"));
+    QDir(dir.path()).mkpath(QStringLiteral("start"));
+    qputenv("HOME", home().toLocal8Bit());
+    if (content == WithData) {
+        const QString data = builtDataDir();
+        QDir().mkpath(start() + QStringLiteral("/data"));
+        QFile::copy(data + QStringLiteral("/empty.xml"), start() + QStringLiteral("/data/empty.xml"));
+        copyTree(data + QStringLiteral("/programs"), start() + QStringLiteral("/data/programs"));
+        copyTree(data + QStringLiteral("/lang"), start() + QStringLiteral("/data/lang"));
+    }
+    QDir::setCurrent(start());
+}
+
+TestFolders::~TestFolders()
+{
+    QDir::setCurrent(oldCwd);
+    qputenv("HOME", oldHome);
+}
+
+QString TestFolders::home() const { return dir.path() + QStringLiteral("/home"); }
+QString TestFolders::start() const { return dir.path() + QStringLiteral("/start"); }
+QString TestFolders::userData() const { return home() + QStringLiteral("/AppData/Local/t47tool_data"); }
+
+void TestFolders::writeFile(const QString &path, const QByteArray &bytes) const
+{
+    const QString full = QFileInfo(path).isAbsolute() ? path : start() + QLatin1Char('/') + path;
+    QDir().mkpath(QFileInfo(full).absolutePath());
+    QFile file(full);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write test file %s", qPrintable(full));
+}
+
+QByteArray TestFolders::readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+std::unique_ptr<T47progs> openMainWindow()
+{
+    auto window = std::make_unique<T47progs>();
+    window->resize(760, 750);
+    window->setMinimumSize(760, 700);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setWindowTitle(QStringLiteral("QUMA Ignisto k-Arc"));
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qWarning("main window not exposed");
+    return window;
+}
+
+MessageAnswerer::MessageAnswerer()
+{
+    connect(&timer, &QTimer::timeout, this, &MessageAnswerer::poll);
+    timer.start(10);
+}
+
+void MessageAnswerer::poll()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || box->property("answered").toBool())
+        return;
+    box->setProperty("answered", true);
+    texts.append(box->text());
+    objectNames.append(box->objectName());
+    styleSheets.append(box->styleSheet());
+    const int answer = answers.isEmpty() ? 0 : answers.takeFirst();
+    const QList<QAbstractButton *> buttons = box->buttons();
+    if (answer < buttons.size())
+        buttons.at(answer)->click();
+}
+
+static QPoint cellCentre(QTableWidget *table, int row, int column)
+{
+    return table->visualItemRect(table->item(row, column)).center();
+}
+
+void clickCell(QTableWidget *table, int row, int column, Qt::MouseButton button)
+{
+    QTest::mouseClick(table->viewport(), button, Qt::NoModifier, cellCentre(table, row, column));
+}
+
+void doubleClickCell(QTableWidget *table, int row, int column, Qt::MouseButton button)
+{
+    const QPoint at = cellCentre(table, row, column);
+    QTest::mouseClick(table->viewport(), button, Qt::NoModifier, at);
+    QTest::mouseDClick(table->viewport(), button, Qt::NoModifier, at);
+}
+
+Program templateCopy()
+{
+    Program p;
+    if (!readProgramFile(builtDataDir() + QStringLiteral("/empty.xml"), p))
+        qFatal("built template cannot be read");
+    return p;
+}
+
+Program namedProgram(const std::string &name, const std::string &material)
+{
+    Program p = templateCopy();
+    putValue(p, progkey::DefaultName, name);
+    putValue(p, progkey::MatName, material);
+    for (Program *entry : localizedEntries(p))
+        setEntryName(*entry, name);
+    return p;
+}
+
+QList<int> selectedRows(QTableWidget *table)
+{
+    QList<int> rows;
+    for (const QModelIndex &index : table->selectionModel()->selectedRows())
+        rows.append(index.row());
+    return rows;
+}
