@@ -1,6 +1,7 @@
 #include "programs/programfile.h"
 
 #include <QFile>
+#include <algorithm>
 #include <boost/property_tree/xml_parser.hpp>
 #include <locale>
 #include <sstream>
@@ -48,34 +49,75 @@ void appendElementLine(QByteArray &out, const Program &root, const char *element
     out += " />\r\n";
 }
 
-// Depth of element nesting, found by a plain scan; comments, declarations and
-// CDATA sections do not count.
+// Index just past the first `end` at or after `from`; the end of the text when
+// there is none.
+int skipPast(const QByteArray &text, const char *end, int from)
+{
+    const int j = text.indexOf(end, from);
+    return j < 0 ? text.size() : j + static_cast<int>(qstrlen(end));
+}
+
+// Deepest element nesting of an XML text, found by a scan that skips what the
+// parser skips: comments, CDATA sections, processing instructions, the
+// document type (with its bracketed internal subset), and quoted attribute
+// values. The parser recurses once per level, so this bounds its recursion.
 int nestingDepth(const QByteArray &text)
 {
     int depth = 0;
     int deepest = 0;
     const int n = text.size();
-    for (int i = 0; i < n; ++i) {
-        if (text[i] != '<')
+    int i = 0;
+    while (i < n) {
+        if (text[i] != '<') {
+            ++i;
             continue;
-        if (i + 1 >= n)
-            break;
-        const char next = text[i + 1];
-        if (next == '/') {
-            --depth;
-        } else if (next == '!' || next == '?') {
-            // skipped; their content cannot open elements
+        }
+        if (text.mid(i, 4) == "<!--") {
+            i = skipPast(text, "-->", i + 4);
+        } else if (text.mid(i, 9) == "<![CDATA[") {
+            i = skipPast(text, "]]>", i + 9);
+        } else if (i + 1 < n && text[i + 1] == '?') {
+            i = skipPast(text, "?>", i + 2);
+        } else if (i + 1 < n && text[i + 1] == '!') {
+            // Document type or another declaration: up to the first '>' that
+            // is not inside brackets.
+            int brackets = 0;
+            int j = i + 2;
+            for (; j < n; ++j) {
+                if (text[j] == '[')
+                    ++brackets;
+                else if (text[j] == ']' && brackets > 0)
+                    --brackets;
+                else if (text[j] == '>' && brackets == 0)
+                    break;
+            }
+            i = j + 1;
+        } else if (i + 1 < n && text[i + 1] == '/') {
+            if (depth > 0)
+                --depth;
+            i = skipPast(text, ">", i + 2);
         } else {
-            int j = text.indexOf('>', i);
-            if (j < 0)
-                break;
-            if (text[j - 1] != '/') {
+            // Start tag: up to the first '>' outside a quoted value.
+            char quote = 0;
+            int j = i + 1;
+            for (; j < n; ++j) {
+                const char c = text[j];
+                if (quote) {
+                    if (c == quote)
+                        quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '>') {
+                    break;
+                }
+            }
+            if (j < n && text[j - 1] == '/') {
+                deepest = std::max(deepest, depth + 1);
+            } else {
                 ++depth;
                 deepest = std::max(deepest, depth);
-            } else {
-                deepest = std::max(deepest, depth + 1);
             }
-            i = j;
+            i = j + 1;
         }
     }
     return deepest;
@@ -191,7 +233,18 @@ bool readProgramFile(const QString &path, Program &out, QString *error)
             *error = QStringLiteral("too large");
         return false;
     }
-    return parseProgramText(text, out, error);
+    // A file that parses but holds no program (an empty or truncated file,
+    // some other XML document) counts as unparsable.
+    Program parsed;
+    if (!parseProgramText(text, parsed, error))
+        return false;
+    if (!parsed.get_child_optional("CProgram")) {
+        if (error)
+            *error = QStringLiteral("no CProgram element");
+        return false;
+    }
+    out.swap(parsed);
+    return true;
 }
 
 QString programFileName(int number)

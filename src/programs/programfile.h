@@ -29,7 +29,8 @@ bool writeFileBytes(const QString &path, const QByteArray &bytes);
 bool parseProgramText(const QByteArray &text, Program &out, QString *error = nullptr);
 
 // Reads and parses a program file. Returns false when it cannot be opened,
-// is too large or too deep, or does not parse; `out` is then unchanged.
+// is too large or too deep, does not parse, or has no CProgram root element;
+// `out` is then unchanged.
 bool readProgramFile(const QString &path, Program &out, QString *error = nullptr);
 
 // "pro_%03d.xml"

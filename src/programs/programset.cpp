@@ -12,7 +12,7 @@ bool T47progs::writeProgramSet(bool padTo300, QString targetDir)
     const int count = padTo300 ? MaxEditPrograms : editCount;
     if (!target.exists() || !QDir::setCurrent(target.absolutePath())) {
         std::printf("Could not enter folder %s\n", qPrintable(targetDir));
-        allWritten = count == 0;
+        allWritten = false;
     } else if (padTo300 && editCount < MaxEditPrograms && !templateLoaded) {
         std::printf("No template program: %s not written\n", qPrintable(targetDir));
         allWritten = false;

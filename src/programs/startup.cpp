@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,8 +38,11 @@ QByteArray firstLine(const QString &path, bool *ok = nullptr)
     if (ok)
         *ok = true;
     QByteArray line = file.readLine(4096);
-    while (line.endsWith('\n') || line.endsWith('\r'))
+    if (line.endsWith('\n')) {
         line.chop(1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
     return line;
 }
 
@@ -83,9 +87,11 @@ T47progs::T47progs()
         QApplication::installTranslator(&qtTranslator);
 
     const QDir home(QDir::homePath());
-    if (!home.exists(QStringLiteral("AppData")) && !home.mkpath(QStringLiteral("AppData")))
+    if (!QFileInfo(home.filePath(QStringLiteral("AppData"))).isDir()
+        && !home.mkpath(QStringLiteral("AppData")))
         showMessage(tr("Could not create AppData directory!"), ErrorMessage);
-    if (!home.exists(QStringLiteral("AppData/Local")) && !home.mkpath(QStringLiteral("AppData/Local")))
+    if (!QFileInfo(home.filePath(QStringLiteral("AppData/Local"))).isDir()
+        && !home.mkpath(QStringLiteral("AppData/Local")))
         showMessage(tr("Could not create Local directory!"), ErrorMessage);
 
     localAppDataDir = QDir(QDir::homePath() + QStringLiteral("/AppData/Local"));
@@ -230,10 +236,9 @@ void T47progs::copyPreinstalledSets()
             showMessage(tr("Could not create program directory!"), ErrorMessage);
         const QDir from(source.filePath(name));
         for (const QString &file : from.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
-            const QString target = targetPath + QLatin1Char('/') + file;
-            if (QFile::exists(target))
-                continue;
-            if (!QFile::copy(from.filePath(file), target))
+            // QFile::copy never overwrites: a file left over from a failed
+            // removal counts as not copied.
+            if (!QFile::copy(from.filePath(file), targetPath + QLatin1Char('/') + file))
                 showMessage(tr("Could not copy programs!"), ErrorMessage);
         }
     }

@@ -1,0 +1,383 @@
+// Program files and program sets: the byte layout of the writer, the set
+// folder numbering, and the reader's limits.
+#include "testsupport.h"
+
+#include "programs/programfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+Program parsed(const QByteArray &text)
+{
+    Program p;
+    QString error;
+    if (!parseProgramText(text, p, &error))
+        qFatal("test program does not parse: %s", qPrintable(error));
+    return p;
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                                  QDir::Name);
+}
+
+QStringList numberedNames(int count)
+{
+    QStringList names;
+    for (int k = 1; k <= count; ++k)
+        names << programFileName(k);
+    return names;
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// Every attribute of a program as "element path.name=value", in tree order
+// (the text between elements is not part of a program).
+QStringList attributeValues(const Program &node, const QString &path = QString())
+{
+    QStringList values;
+    for (const auto &child : node) {
+        const QString name = QString::fromStdString(child.first);
+        if (name == "<xmlattr>") {
+            for (const auto &attribute : child.second)
+                values << path + "." + QString::fromStdString(attribute.first) + "="
+                              + QString::fromStdString(attribute.second.data());
+        } else {
+            values += attributeValues(child.second, path + "/" + name);
+        }
+    }
+    return values;
+}
+
+QByteArray repeated(const char *piece, int times)
+{
+    QByteArray out;
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+// A program read from a hand-made file: a declaration, LF line ends, the
+// attributes in another order, an unknown attribute and element, references
+// in values, a leading blank, UTF-8 and three localized names.
+const char InputFile[] =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+    "<CProgram Version=\"2\" xmlns=\"urn:x\" xmlns:xsi=\"xsi-uri\" xmlns:xsd=\"xsd-uri\" Extra=\"dropped\">\n"
+    "  <Identification Changed=\"false\" Locked=\"true\" MatName=\"Glas &quot;K&quot;\" DefaultName=\" A&amp;B &lt;1&gt;\">\n"
+    "    <LocalizedName Name=\"Zahn \xc3\xbc\" Language=\"de\" />\n"
+    "    <LocalizedName Language=\"en\" Name=\"Tooth\" />\n"
+    "    <LocalizedName Language=\"zh\" Name=\"\xe7\x89\x99\xe9\xbd\xbf\" />\n"
+    "  </Identification>\n"
+    "  <PreDry Lift3=\"100\" Enabled=\"true\" Temp=\"403\" TotalTime=\"360\" Lift1=\"30\" Time1=\"120\" Lift2=\"60\" Time2=\"120\" />\n"
+    "  <HeatBurnPlateau Enabled=\"1\" HeatingTime=\"280\" BurnTemp=\"820\" BurnTime=\"10\" />\n"
+    "  <VacPlateau Enabled=\"true\" StartTemp=\"550\" Time=\"180\" Pressure=\"50\" />\n"
+    "  <Unknown A=\"1\" />\n"
+    "  <HeatBurnPeak Enabled=\"false\" HeatingTime=\"40\" BurnTemp=\"840\" BurnTime=\"420\" />\n"
+    "  <VacPeak Enabled=\"false\" StartTemp=\"820\" Time=\"40\" Pressure=\"7\" />\n"
+    "  <Cooling Enabled=\"true\" Temp=\"700\" Time=\"120\" Lift=\" 50\" />\n"
+    "</CProgram>\n";
+
+const char ExpectedFile[] =
+    "<CProgram xmlns:xsi=\"xsi-uri\" xmlns:xsd=\"xsd-uri\" Version=\"2\" xmlns=\"urn:x\">\r\n"
+    "  <Identification DefaultName=\" A&amp;B &lt;1>\" MatName=\"Glas &quot;K&quot;\" Locked=\"true\" Changed=\"true\">\r\n"
+    "    <LocalizedName Language=\"de\" Name=\"Zahn \xc3\xbc\" />\r\n"
+    "    <LocalizedName Language=\"en\" Name=\"Tooth\" />\r\n"
+    "    <LocalizedName Language=\"zh\" Name=\"\xe7\x89\x99\xe9\xbd\xbf\" />\r\n"
+    "  </Identification>\r\n"
+    "  <PreDry Enabled=\"true\" Temp=\"403\" TotalTime=\"360\" Lift1=\"30\" Time1=\"120\" Lift2=\"60\" Time2=\"120\" Lift3=\"100\" />\r\n"
+    "  <HeatBurnPlateau Enabled=\"1\" HeatingTime=\"280\" BurnTemp=\"820\" BurnTime=\"10\" />\r\n"
+    "  <VacPlateau Enabled=\"true\" StartTemp=\"550\" Time=\"180\" Pressure=\"50\" />\r\n"
+    "  <HeatBurnPeak Enabled=\"false\" HeatingTime=\"40\" BurnTemp=\"840\" BurnTime=\"420\" />\r\n"
+    "  <VacPeak Enabled=\"false\" StartTemp=\"820\" Time=\"40\" Pressure=\"7\" />\r\n"
+    "  <Cooling Enabled=\"true\" Temp=\"700\" Time=\"120\" Lift=\" 50\" />\r\n"
+    "</CProgram>\r\n";
+
+} // namespace
+
+class TestProgramFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestFolders> folders;
+    std::unique_ptr<T47progs> window;
+
+    void fillEditList(int count)
+    {
+        for (int k = 0; k < count; ++k)
+            window->editPrograms[k] = namedProgram("P" + std::to_string(k + 1));
+        window->editCount = count;
+    }
+
+    // A set folder of named programs with the given numbers.
+    static void writeSet(const QString &folder, const QList<int> &numbers)
+    {
+        QDir().mkpath(folder);
+        for (int n : numbers)
+            writeBytes(folder + QLatin1Char('/') + programFileName(n),
+                       programFileBytes(namedProgram("P" + std::to_string(n))));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        folders = std::make_unique<TestFolders>();
+        window = std::make_unique<T47progs>();
+        QVERIFY(window->templateLoaded);
+    }
+
+    void cleanupTestCase()
+    {
+        window.reset();
+        folders.reset();
+    }
+
+    void writesTheFixedLayout()
+    {
+        QTemporaryDir target;
+        window->editPrograms[0] = parsed(InputFile);
+        window->editCount = 1;
+        QVERIFY(window->writeProgramSet(false, target.path()));
+        QCOMPARE(filesIn(target.path()), QStringList{"pro_001.xml"});
+        const QByteArray written = TestFolders::readFile(target.filePath("pro_001.xml"));
+        QCOMPARE(written, QByteArray(ExpectedFile));
+
+        // Read back: every value as it was, and written again unchanged.
+        Program back;
+        QVERIFY(readProgramFile(target.filePath("pro_001.xml"), back));
+        QCOMPARE(valueAt(back, progkey::DefaultName), std::string(" A&B <1>"));
+        QCOMPARE(valueAt(back, progkey::MatName), std::string("Glas \"K\""));
+        QCOMPARE(valueAt(back, progkey::CoolingLift), std::string(" 50"));
+        QCOMPARE(numberAt(back, progkey::CoolingLift), 50);
+        QCOMPARE(displayName(back, 2), std::string("\xe7\x89\x99\xe9\xbd\xbf"));
+        QCOMPARE(programFileBytes(back), written);
+        QCOMPARE(QDir::currentPath(), folders->start());
+    }
+
+    void oneLinePerLocalizedName_data()
+    {
+        QTest::addColumn<int>("children");
+        QTest::newRow("three") << 3;
+        QTest::newRow("eight") << 8;
+    }
+
+    void oneLinePerLocalizedName()
+    {
+        QFETCH(int, children);
+        Program p = templateCopy();
+        Program &ident = p.get_child("CProgram.Identification");
+        while (localizedEntries(p).size() > static_cast<size_t>(children))
+            ident.pop_back();
+        while (localizedEntries(p).size() < static_cast<size_t>(children))
+            ident.push_back(std::make_pair("LocalizedName", ident.back().second));
+        int k = 0;
+        for (Program *entry : localizedEntries(p))
+            setEntryName(*entry, "N" + std::to_string(++k));
+
+        QTemporaryDir target;
+        window->editPrograms[0] = p;
+        window->editCount = 1;
+        QVERIFY(window->writeProgramSet(false, target.path()));
+        const QByteArray bytes = TestFolders::readFile(target.filePath("pro_001.xml"));
+        QCOMPARE(bytes.count("    <LocalizedName Language="), children);
+        Program back;
+        QVERIFY(readProgramFile(target.filePath("pro_001.xml"), back));
+        const auto entries = localizedEntries(back);
+        QCOMPARE(static_cast<int>(entries.size()), children);
+        QCOMPARE(entryName(*entries.back()), "N" + std::to_string(children));
+    }
+
+    void writesOneFilePerProgramOrPadsTo300_data()
+    {
+        QTest::addColumn<int>("programs");
+        QTest::addColumn<bool>("padTo300");
+        QTest::addColumn<int>("files");
+        QTest::newRow("7 programs") << 7 << false << 7;
+        QTest::newRow("7 programs padded") << 7 << true << 300;
+        QTest::newRow("empty list") << 0 << false << 0;
+        QTest::newRow("empty list padded") << 0 << true << 300;
+        QTest::newRow("300 programs padded") << 300 << true << 300;
+    }
+
+    void writesOneFilePerProgramOrPadsTo300()
+    {
+        QFETCH(int, programs);
+        QFETCH(bool, padTo300);
+        QFETCH(int, files);
+        QTemporaryDir target;
+        fillEditList(programs);
+        QVERIFY(window->writeProgramSet(padTo300, target.path()));
+        QCOMPARE(filesIn(target.path()), numberedNames(files));
+        const QByteArray templateBytes = TestFolders::readFile(builtDataDir() + "/empty.xml");
+        for (int k = 1; k <= files; ++k) {
+            const QByteArray bytes = TestFolders::readFile(target.filePath(programFileName(k)));
+            if (k <= programs)
+                QCOMPARE(bytes, programFileBytes(window->editPrograms[k - 1]));
+            else
+                QCOMPARE(bytes, templateBytes);
+        }
+        QCOMPARE(QDir::currentPath(), folders->start());
+    }
+
+    void unreachableFolderWritesNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("padTo300");
+        QTest::addColumn<int>("programs");
+        QTest::newRow("missing folder") << "missing" << false << 3;
+        QTest::newRow("missing folder, padded") << "missing" << true << 3;
+        QTest::newRow("missing folder, empty list") << "missing" << false << 0;
+        QTest::newRow("a file in its place") << "file" << false << 3;
+    }
+
+    void unreachableFolderWritesNothing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, padTo300);
+        QFETCH(int, programs);
+        QTemporaryDir parent;
+        const QString targetPath = parent.filePath("set");
+        if (kind == "file")
+            writeBytes(targetPath, "x");
+        const QStringList startBefore = filesIn(folders->start());
+        fillEditList(programs);
+
+        QVERIFY(!window->writeProgramSet(padTo300, targetPath));
+
+        QCOMPARE(filesIn(parent.path()), kind == "file" ? QStringList{"set"} : QStringList());
+        QCOMPARE(filesIn(folders->start()), startBefore);
+        QCOMPARE(QDir::currentPath(), folders->start());
+    }
+
+    void readsUpToTheFirstMissingNumber_data()
+    {
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<int>("loaded");
+        QTest::newRow("001 002 003") << QList<int>{1, 2, 3} << 3;
+        QTest::newRow("001 002 004") << QList<int>{1, 2, 4} << 2;
+        QTest::newRow("only 002") << QList<int>{2} << 0;
+        QTest::newRow("no files") << QList<int>{} << 0;
+    }
+
+    void readsUpToTheFirstMissingNumber()
+    {
+        QFETCH(QList<int>, numbers);
+        QFETCH(int, loaded);
+        QTemporaryDir set;
+        writeSet(set.path(), numbers);
+        writeBytes(set.filePath("notes.txt"), "not a program");
+        window->loadedCount = 99;
+        window->readProgramSet(set.path());
+        QCOMPARE(window->loadedCount, loaded);
+        for (int k = 1; k <= loaded; ++k)
+            QCOMPARE(valueAt(window->loadedPrograms[k - 1], progkey::DefaultName),
+                     "P" + std::to_string(k));
+        QCOMPARE(QDir::currentPath(), folders->start());
+    }
+
+    void lineEndsAndDeclarationReadAlike()
+    {
+        const QByteArray crlf = programFileBytes(parsed(InputFile));
+        QByteArray lf = crlf;
+        lf.replace("\r\n", "\n");
+        const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n";
+        const Program reference = parsed(crlf);
+        QCOMPARE(attributeValues(reference).size(), 4 + 4 + 3 * 2 + 28);
+        QCOMPARE(attributeValues(reference)[4], QString("/CProgram/Identification.DefaultName= A&B <1>"));
+        for (const QByteArray &variant : {lf, declaration + crlf, declaration + lf}) {
+            QTemporaryDir dir;
+            writeBytes(dir.filePath("p.xml"), variant);
+            Program p;
+            QVERIFY(readProgramFile(dir.filePath("p.xml"), p));
+            QCOMPARE(attributeValues(p), attributeValues(reference));
+        }
+    }
+
+    void refusedSecondFileEndsTheSet_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("loaded");
+        const QByteArray valid = programFileBytes(namedProgram("P2"));
+        QByteArray deepButAllowed = valid;
+        deepButAllowed.replace("</CProgram>",
+                               repeated("<a>", 29) + repeated("</a>", 29) + "</CProgram>");
+        QTest::newRow("valid") << valid << 3;
+        QTest::newRow("30 levels deep") << deepButAllowed << 3;
+        QTest::newRow("not XML") << QByteArray("<CProgram><Identification></CProgram") << 1;
+        QTest::newRow("empty file") << QByteArray() << 1;
+        QTest::newRow("no CProgram element") << QByteArray("<Other Name=\"x\" />\r\n") << 1;
+        // Well-formed programs nested too deeply; the scan for the depth must
+        // not be misled by what the parser skips.
+        QTest::newRow("5000 levels deep")
+            << "<CProgram>" + repeated("<a>", 5000) + repeated("</a>", 5000) + "</CProgram>" << 1;
+        QTest::newRow("deep after closing tags in a comment")
+            << "<CProgram><!-- " + repeated("</a>", 6000) + " -->" + repeated("<a>", 5000)
+                   + repeated("</a>", 5000) + "</CProgram>"
+            << 1;
+        QTest::newRow("deep after closing tags in CDATA")
+            << "<CProgram><![CDATA[" + repeated("</a>", 6000) + "]]>" + repeated("<a>", 5000)
+                   + repeated("</a>", 5000) + "</CProgram>"
+            << 1;
+        QTest::newRow("deep with '/>' in attribute values")
+            << "<CProgram>" + repeated("<a x=\"/>\">", 5000) + repeated("</a>", 5000)
+                   + "</CProgram>"
+            << 1;
+        QByteArray oversized = valid;
+        oversized.replace("DefaultName=\"P2\"",
+                          "DefaultName=\"" + QByteArray(MaxProgramFileSize, 'x') + "\"");
+        QTest::newRow("oversized") << oversized << 1;
+    }
+
+    void refusedSecondFileEndsTheSet()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, loaded);
+        QTemporaryDir set;
+        writeSet(set.path(), {1, 3});
+        writeBytes(set.filePath(programFileName(2)), content);
+
+        Program direct = namedProgram("unchanged");
+        QCOMPARE(readProgramFile(set.filePath(programFileName(2)), direct), loaded == 3);
+        if (loaded != 3)
+            QCOMPARE(valueAt(direct, progkey::DefaultName), std::string("unchanged"));
+
+        window->readProgramSet(set.path());
+        QCOMPARE(window->loadedCount, loaded);
+        QCOMPARE(valueAt(window->loadedPrograms[0], progkey::DefaultName), std::string("P1"));
+        QCOMPARE(QDir::currentPath(), folders->start());
+    }
+
+    void folderInPlaceOfAFileEndsTheSet()
+    {
+        QTemporaryDir set;
+        writeSet(set.path(), {1, 3});
+        QVERIFY(QDir(set.path()).mkdir(programFileName(2)));
+        window->readProgramSet(set.path());
+        QCOMPARE(window->loadedCount, 1);
+    }
+
+    void readsAtMost305Programs()
+    {
+        QTemporaryDir set;
+        QList<int> numbers;
+        for (int n = 1; n <= 310; ++n)
+            numbers << n;
+        writeSet(set.path(), numbers);
+        window->readProgramSet(set.path());
+        QCOMPARE(window->loadedCount, T47progs::ListSlots);
+        QCOMPARE(valueAt(window->loadedPrograms[304], progkey::DefaultName), std::string("P305"));
+    }
+};
+
+QTEST_MAIN(TestProgramFile)
+#include "tst_programfile.moc"

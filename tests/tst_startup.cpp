@@ -1,0 +1,361 @@
+// Start-up and shutdown: the per-user data folder, the refresh of the
+// preinstalled sets, the start-up set, the state files and the close prompt.
+#include "testsupport.h"
+
+#include "programs/programfile.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMap>
+#include <QTest>
+
+namespace {
+
+const QByteArray Version = "v1.0.8\r\n";
+
+// The plain files of a folder with their bytes.
+QMap<QString, QByteArray> folderFiles(const QString &path)
+{
+    QMap<QString, QByteArray> files;
+    const QDir dir(path);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
+        files.insert(name, TestFolders::readFile(dir.filePath(name)));
+    return files;
+}
+
+QStringList subfolders(const QString &path)
+{
+    return QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QStringList shippedSets()
+{
+    return subfolders(builtDataDir() + "/programs");
+}
+
+QString shippedStandardSet()
+{
+    for (const QString &set : shippedSets())
+        if (set.startsWith("__QUMA_Standard"))
+            return set;
+    return QString();
+}
+
+int shippedCount(const QString &set)
+{
+    return QDir(builtDataDir() + "/programs/" + set).entryList({"pro_*.xml"}, QDir::Files).size();
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstRunPreparesTheUserFolder()
+    {
+        TestFolders folders;
+        MessageAnswerer answerer;
+        auto window = openMainWindow();
+
+        QVERIFY(answerer.texts.isEmpty());
+        QCOMPARE(TestFolders::readFile(folders.userData() + "/version.txt"), Version);
+        const QString sets = folders.userData() + "/programs";
+        QCOMPARE(subfolders(sets), shippedSets());
+        for (const QString &set : shippedSets())
+            QCOMPARE(folderFiles(sets + "/" + set), folderFiles(builtDataDir() + "/programs/" + set));
+        QCOMPARE(subfolders(folders.userData()), QStringList{"programs"});
+        QCOMPARE(folderFiles(folders.userData()).keys(), QStringList{"version.txt"});
+
+        QCOMPARE(window->currentLanguage(), 0);
+        QCOMPARE(window->showPreinstalled, 1);
+        const QString standard = shippedStandardSet();
+        QCOMPARE(window->sourceLabel->text(), standard);
+        QCOMPARE(window->loadedCount, shippedCount(standard));
+        QCOMPARE(programFileBytes(window->loadedPrograms[0]),
+                 TestFolders::readFile(builtDataDir() + "/programs/" + standard + "/pro_001.xml"));
+        QVERIFY(window->templateLoaded);
+        QCOMPARE(window->programVersion, QByteArray("v1.0.8"));
+        QCOMPARE(window->quitAfterSave, 0);
+        QCOMPARE(window->activeTable, 1);
+        QCOMPARE(window->editCount, 0);
+        QCOMPARE(window->editCountLabel->text(), QString("0/300"));
+        QCOMPARE(QDir::currentPath(), folders.start());
+    }
+
+    void versionDecidesTheRefresh_data()
+    {
+        QTest::addColumn<QByteArray>("version");   // "dir": a folder named version.txt
+        QTest::addColumn<bool>("refreshed");
+        QTest::newRow("same") << Version << false;
+        QTest::newRow("capital V") << QByteArray("V1.0.8\r\n") << false;
+        QTest::newRow("same, LF") << QByteArray("v1.0.8\n") << false;
+        QTest::newRow("same, no line end") << QByteArray("v1.0.8") << false;
+        QTest::newRow("older") << QByteArray("v1.0.7\r\n") << true;
+        QTest::newRow("trailing blank") << QByteArray("v1.0.8 \r\n") << true;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("unreadable") << QByteArray("dir") << true;
+    }
+
+    void versionDecidesTheRefresh()
+    {
+        QFETCH(QByteArray, version);
+        QFETCH(bool, refreshed);
+        TestFolders folders;
+        const QString user = folders.userData();
+        const QString sets = user + "/programs";
+        if (version == "dir")
+            QVERIFY(QDir().mkpath(user + "/version.txt"));
+        else
+            folders.writeFile(user + "/version.txt", version);
+        // An outdated copy of a shipped set, a set no longer shipped, and a
+        // set of the user's own.
+        folders.writeFile(sets + "/_QUMA_Press/pro_001.xml", "old");
+        folders.writeFile(sets + "/_QUMA_Press/stale.txt", "old");
+        folders.writeFile(sets + "/_Retired/pro_001.xml", "old");
+        folders.writeFile(sets + "/My set/pro_001.xml", "mine");
+        folders.writeFile(sets + "/My set/_notes.txt", "mine");
+        const auto mine = folderFiles(sets + "/My set");
+        const auto pressBefore = folderFiles(sets + "/_QUMA_Press");
+
+        MessageAnswerer answerer;
+        auto window = openMainWindow();
+        QVERIFY(answerer.texts.isEmpty());
+
+        QCOMPARE(folderFiles(sets + "/My set"), mine);
+        if (refreshed) {
+            QStringList expected = shippedSets();
+            expected << "My set";
+            expected.sort(Qt::CaseInsensitive);
+            QStringList actual = subfolders(sets);
+            actual.sort(Qt::CaseInsensitive);
+            QCOMPARE(actual, expected);
+            for (const QString &set : shippedSets())
+                QCOMPARE(folderFiles(sets + "/" + set), folderFiles(builtDataDir() + "/programs/" + set));
+            if (version == "dir")
+                QVERIFY(QFileInfo(user + "/version.txt").isDir());
+            else
+                QCOMPARE(TestFolders::readFile(user + "/version.txt"), Version);
+        } else {
+            QCOMPARE(subfolders(sets), (QStringList{"My set", "_QUMA_Press", "_Retired"}));
+            QCOMPARE(folderFiles(sets + "/_QUMA_Press"), pressBefore);
+            QCOMPARE(TestFolders::readFile(user + "/version.txt"), version);
+        }
+    }
+
+    void userFolderWithoutVersionIsLeftAlone()
+    {
+        TestFolders folders;
+        folders.writeFile(folders.userData() + "/notes.txt", "x");
+        for (int run = 0; run < 2; ++run) {
+            MessageAnswerer answerer;
+            auto window = openMainWindow();
+            QVERIFY(answerer.texts.isEmpty());
+            QCOMPARE(window->loadedCount, shippedCount(shippedStandardSet()));
+        }
+        QCOMPARE(folderFiles(folders.userData()).keys(), QStringList{"notes.txt"});
+        QVERIFY(subfolders(folders.userData()).isEmpty());
+    }
+
+    void homeFoldersThatCannotBeCreatedAreReported()
+    {
+        TestFolders folders;
+        folders.writeFile(folders.home() + "/AppData", "a file in place of the folder");
+        MessageAnswerer answerer;
+        auto window = openMainWindow();
+
+        QVERIFY(answerer.texts.size() >= 4);
+        QCOMPARE(answerer.texts.mid(0, 4),
+                 (QStringList{"Could not create AppData directory!", "Could not create Local directory!",
+                              "Could not create home working directory!",
+                              "Could not create home programs directory!"}));
+        int copies = 0;
+        for (const QString &set : shippedSets())
+            copies += shippedCount(set);
+        QCOMPARE(answerer.texts.count("Could not create program directory!"), shippedSets().size());
+        QCOMPARE(answerer.texts.count("Could not copy programs!"), copies);
+        QCOMPARE(answerer.texts.size(), 4 + shippedSets().size() + copies);
+        for (const QString &style : answerer.styleSheets)
+            QVERIFY(style.contains("rgb(255,0,0)"));
+        // The program still starts with its start-up set.
+        QCOMPARE(window->loadedCount, shippedCount(shippedStandardSet()));
+        QVERIFY(window->isVisible());
+    }
+
+    void startupSetIsTheLastStandardFolder_data()
+    {
+        QTest::addColumn<QStringList>("sets");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("A and b") << QStringList{"__QUMA_StandardA", "__QUMA_Standardb", "_QUMA_Z"}
+                                 << "__QUMA_Standardb";
+        QTest::newRow("b and A") << QStringList{"__QUMA_Standardb", "__QUMA_StandardA"}
+                                 << "__QUMA_Standardb";
+        QTest::newRow("exact name") << QStringList{"_Other", "__QUMA_Standard"} << "__QUMA_Standard";
+        QTest::newRow("case differs") << QStringList{"__QUMA_standardX", "__Quma_Standard"} << "";
+        QTest::newRow("none") << QStringList{} << "";
+    }
+
+    void startupSetIsTheLastStandardFolder()
+    {
+        QFETCH(QStringList, sets);
+        QFETCH(QString, chosen);
+        TestFolders folders(TestFolders::Empty);
+        folders.writeFile("data/empty.xml", TestFolders::readFile(builtDataDir() + "/empty.xml"));
+        // Each set holds as many programs as its position, named after it.
+        for (int i = 0; i < sets.size(); ++i)
+            for (int k = 1; k <= i + 1; ++k)
+                folders.writeFile("data/programs/" + sets[i] + "/" + programFileName(k),
+                                  programFileBytes(namedProgram(sets[i].toStdString())));
+
+        MessageAnswerer answerer;
+        auto window = openMainWindow();
+        QVERIFY(answerer.texts.isEmpty());
+        QCOMPARE(window->sourceLabel->text(), chosen);
+        QCOMPARE(window->loadedCount, chosen.isEmpty() ? 0 : sets.indexOf(chosen) + 1);
+        if (!chosen.isEmpty())
+            QCOMPARE(valueAt(window->loadedPrograms[0], progkey::DefaultName), chosen.toStdString());
+        QVERIFY(window->templateLoaded);
+        QCOMPARE(QDir::currentPath(), folders.start());
+    }
+
+    void brokenTemplateIsReportedOnce_data()
+    {
+        QTest::addColumn<QByteArray>("content");   // "missing": no file
+        QTest::newRow("missing") << QByteArray("missing");
+        QTest::newRow("not XML") << QByteArray("<CProgram><Identification");
+        QTest::newRow("not a program") << QByteArray("<Other />\r\n");
+    }
+
+    void brokenTemplateIsReportedOnce()
+    {
+        QFETCH(QByteArray, content);
+        TestFolders folders;
+        const QString path = folders.start() + "/data/empty.xml";
+        QVERIFY(QFile::remove(path));
+        if (content != "missing")
+            folders.writeFile(path, content);
+
+        MessageAnswerer answerer;
+        auto window = openMainWindow();
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY(answerer.styleSheets.first().contains("rgb(255,0,0)"));
+        QVERIFY(!window->templateLoaded);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->loadedCount, shippedCount(shippedStandardSet()));
+    }
+
+    void stateFilesAreReadAndWrittenOnClose_data()
+    {
+        QTest::addColumn<QByteArray>("lang");       // "missing": no file
+        QTest::addColumn<QByteArray>("settings");   // "missing": no file
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("showPreinstalled");
+        QTest::addColumn<QByteArray>("langWritten");
+        QTest::addColumn<QByteArray>("settingsWritten");
+        QTest::newRow("both missing") << QByteArray("missing") << QByteArray("missing") << 0 << 1
+                                      << QByteArray("de") << QByteArray("1");
+        QTest::newRow("fr, 0") << QByteArray("fr") << QByteArray("0") << 2 << 0
+                               << QByteArray("fr") << QByteArray("0");
+        QTest::newRow("zh CR LF, 1 CR LF") << QByteArray("zh\r\nen") << QByteArray("1\r\n0") << 6 << 1
+                                           << QByteArray("zh") << QByteArray("1");
+        QTest::newRow("pt LF, leading blank") << QByteArray("pt\n") << QByteArray(" 1") << 5 << 1
+                                              << QByteArray("pt") << QByteArray("1");
+        QTest::newRow("capitals, letters") << QByteArray("FR") << QByteArray("yes") << 1 << 0
+                                           << QByteArray("en") << QByteArray("0");
+        QTest::newRow("unknown code, leading digits") << QByteArray("xx") << QByteArray("7x") << 1 << 7
+                                                      << QByteArray("en") << QByteArray("7");
+        QTest::newRow("trailing blank") << QByteArray("it ") << QByteArray("missing") << 1 << 1
+                                        << QByteArray("en") << QByteArray("1");
+        QTest::newRow("both empty") << QByteArray() << QByteArray() << 1 << 0
+                                    << QByteArray("en") << QByteArray("0");
+        QTest::newRow("unreadable") << QByteArray("dir") << QByteArray("dir") << 1 << 0
+                                    << QByteArray("en") << QByteArray("0");
+    }
+
+    void stateFilesAreReadAndWrittenOnClose()
+    {
+        QFETCH(QByteArray, lang);
+        QFETCH(QByteArray, settings);
+        QFETCH(int, language);
+        QFETCH(int, showPreinstalled);
+        QFETCH(QByteArray, langWritten);
+        QFETCH(QByteArray, settingsWritten);
+        TestFolders folders;
+        const QString user = folders.userData();
+        folders.writeFile(user + "/version.txt", Version);
+        const QPair<QString, QByteArray> files[] = {{user + "/lang.dat", lang},
+                                                    {user + "/settings.dat", settings}};
+        for (const auto &file : files) {
+            if (file.second == "dir")
+                QVERIFY(QDir().mkpath(file.first));
+            else if (file.second != "missing")
+                folders.writeFile(file.first, file.second);
+        }
+
+        MessageAnswerer answerer;
+        auto window = openMainWindow();
+        QCOMPARE(window->currentLanguage(), language);
+        QCOMPARE(window->showPreinstalled, showPreinstalled);
+        if (lang == "dir")
+            return;   // nothing can replace a folder
+
+        QVERIFY(window->close());
+        QVERIFY(answerer.texts.isEmpty());
+        QCOMPARE(TestFolders::readFile(user + "/lang.dat"), langWritten);
+        QCOMPARE(TestFolders::readFile(user + "/settings.dat"), settingsWritten);
+    }
+
+    void closingWritesTheCurrentState()
+    {
+        TestFolders folders;
+        auto window = openMainWindow();
+        window->languageActions[4]->setChecked(true);
+        window->showPreinstalled = 0;
+        QVERIFY(window->close());
+        QCOMPARE(TestFolders::readFile(folders.userData() + "/lang.dat"), QByteArray("es"));
+        QCOMPARE(TestFolders::readFile(folders.userData() + "/settings.dat"), QByteArray("0"));
+    }
+
+    void closingWithProgramsAsksToSave_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Cancel closes without saving") << 1 << true;
+        QTest::newRow("OK keeps the window for the Save window") << 0 << false;
+    }
+
+    void closingWithProgramsAsksToSave()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        TestFolders folders;
+        folders.writeFile(folders.userData() + "/version.txt", Version);
+        folders.writeFile(folders.userData() + "/lang.dat", "en");
+        auto window = openMainWindow();
+        window->editPrograms[0] = namedProgram("Kept");
+        window->editCount = 1;
+
+        MessageAnswerer answerer;
+        answerer.queue(answer);
+        QCOMPARE(window->close(), closes);
+
+        QCOMPARE(answerer.texts, QStringList{"Save programs selection?"});
+        QCOMPARE(window->isVisible(), !closes);
+        QCOMPARE(window->quitAfterSave, closes ? 0 : 1);
+        QCOMPARE(window->editCount, 1);
+        // The state files are written before the question, whatever the answer.
+        QCOMPARE(TestFolders::readFile(folders.userData() + "/lang.dat"), QByteArray("en"));
+        QCOMPARE(TestFolders::readFile(folders.userData() + "/settings.dat"), QByteArray("1"));
+        if (window->saveWindow) {
+            QVERIFY(!closes && window->saveWindow->isVisible());
+            delete window->saveWindow;
+            window->saveWindow = nullptr;
+        }
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
