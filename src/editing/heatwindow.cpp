@@ -1,16 +1,376 @@
-// PLACEHOLDER
+// The two heating windows: whether a heating is on, its heating time, hold
+// time and burn temperature, and the heating rate (gradient) that ties time
+// and temperature together while the window is open. Both windows are one
+// design; a table of member pointers names what differs between them.
 #include "app/t47progs.h"
-void T47progs::buildHeat1Window() {}
-void T47progs::buildHeat2Window() {}
-void T47progs::saverow2displaywindow() {}
-void T47progs::saverow3displaywindow() {}
-void T47progs::closerow2displaywindow() {}
-void T47progs::closerow3displaywindow() {}
-void T47progs::enablerow2displaywindow(int) {}
-void T47progs::enablerow3displaywindow(int) {}
-void T47progs::row1TimeChanged() {}
-void T47progs::row3TimeChanged() {}
-void T47progs::row1TempChanged() {}
-void T47progs::row3TempChanged() {}
-void T47progs::row2GradChanged() {}
-void T47progs::row3GradChanged() {}
+#include "editing/mytime.h"
+#include "editing/phasemath.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+struct HeatWindow {
+    const char *objectName;
+    const char *title;   // translated when shown
+    // Program attributes of the heating
+    const char *enabledKey;
+    const char *heatingTimeKey;
+    const char *burnTimeKey;
+    const char *burnTempKey;
+    int (*startTemp)(const Program &);
+    int (*upperBurnTemp)(const Program &);
+    // Members of the main window
+    QWidget *T47progs::*window;
+    QCheckBox *T47progs::*enabledBox;
+    myTime *T47progs::*timeEdit;
+    myTime *T47progs::*holdEdit;
+    QSpinBox *T47progs::*tempBox;
+    QSpinBox *T47progs::*gradientBox;
+    QLabel *T47progs::*timeRangeLabel;
+    QLabel *T47progs::*gradientRangeLabel;
+    QLabel *T47progs::*tempRangeLabel;
+    bool T47progs::*longFormat;
+    int T47progs::*lastGradient;
+    // Slots
+    void (T47progs::*enableSlot)(int);
+    void (T47progs::*gradientSlot)();
+    void (T47progs::*timeSlot)();
+    void (T47progs::*tempSlot)();
+    void (T47progs::*formatSlot)(QTime);
+    void (T47progs::*okSlot)();
+    void (T47progs::*cancelSlot)();
+    void (T47progs::*initGradient)();
+};
+
+// The first heating stays 20 degrees below the second one when that is on.
+int firstHeatingUpperBound(const Program &p)
+{
+    return switchAt(p, progkey::Heat2Enabled) ? wrapSub(numberAt(p, progkey::Heat2BurnTemp), 20)
+                                              : 1180;
+}
+
+int secondHeatingUpperBound(const Program &)
+{
+    return 1200;
+}
+
+const HeatWindow FirstHeatWindow = {
+    "w2", QT_TRANSLATE_NOOP("T47progs", "1. Heating"),
+    progkey::Heat1Enabled, progkey::Heat1HeatingTime, progkey::Heat1BurnTime, progkey::Heat1BurnTemp,
+    startTemp1, firstHeatingUpperBound,
+    &T47progs::heat1Window, &T47progs::heat1EnabledBox, &T47progs::heat1TimeEdit,
+    &T47progs::heat1HoldEdit, &T47progs::heat1TempBox, &T47progs::heat1GradientBox,
+    &T47progs::heat1TimeRangeLabel, &T47progs::heat1GradientRangeLabel,
+    &T47progs::heat1TempRangeLabel, &T47progs::heat1LongFormat, &T47progs::lastHeat1Gradient,
+    &T47progs::enablerow2displaywindow, &T47progs::row2GradChanged, &T47progs::row1TimeChanged,
+    &T47progs::row1TempChanged, &T47progs::row1TimeChanged2, &T47progs::saverow2displaywindow,
+    &T47progs::closerow2displaywindow, &T47progs::initHeat1Gradient};
+
+const HeatWindow SecondHeatWindow = {
+    "w3", QT_TRANSLATE_NOOP("T47progs", "2. Heating"),
+    progkey::Heat2Enabled, progkey::Heat2HeatingTime, progkey::Heat2BurnTime, progkey::Heat2BurnTemp,
+    startTemp2, secondHeatingUpperBound,
+    &T47progs::heat2Window, &T47progs::heat2EnabledBox, &T47progs::heat2TimeEdit,
+    &T47progs::heat2HoldEdit, &T47progs::heat2TempBox, &T47progs::heat2GradientBox,
+    &T47progs::heat2TimeRangeLabel, &T47progs::heat2GradientRangeLabel,
+    &T47progs::heat2TempRangeLabel, &T47progs::heat2LongFormat, &T47progs::lastHeat2Gradient,
+    &T47progs::enablerow3displaywindow, &T47progs::row3GradChanged, &T47progs::row3TimeChanged,
+    &T47progs::row3TempChanged, &T47progs::row3TimeChanged2, &T47progs::saverow3displaywindow,
+    &T47progs::closerow3displaywindow, &T47progs::initHeat2Gradient};
+
+const QTime TwoHours(2, 0, 0);
+
+QLabel *iconLabel(const char *image)
+{
+    auto *label = new QLabel;
+    label->setPixmap(QPixmap(QString::fromLatin1(image)));
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return label;
+}
+
+QPushButton *iconButton(const char *icon)
+{
+    auto *button = new QPushButton;
+    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setIconSize(QSize(32, 32));
+    return button;
+}
+
+myTime *durationEdit(const char *format)
+{
+    auto *edit = new myTime;
+    edit->setDisplayFormat(QString::fromLatin1(format));
+    edit->setFixedWidth(80);
+    edit->setWrapping(true);
+    return edit;
+}
+
+// An icon and its input as one group of the given stretch in a row.
+void addGroup(QHBoxLayout *row, QWidget *icon, QWidget *input, int stretch)
+{
+    auto *group = new QHBoxLayout;
+    group->addWidget(icon, 1);
+    group->addWidget(input, 1);
+    row->addLayout(group, stretch);
+}
+
+QHBoxLayout *labelRow(QWidget *left, QWidget *right)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(left);
+    row->addStretch();
+    row->addWidget(right);
+    return row;
+}
+
+// Gradient of a ramp of d degrees in t seconds, d / t * 60, optionally
+// rounded to double before truncation. A ramp that takes no time counts as
+// the steepest rate the window offers.
+int rampGradient(int d, int t, bool roundToDouble)
+{
+    int gradient = 120;
+    if (roundToDouble)
+        quotientTimes60Double(d, t, &gradient);
+    else
+        quotientTimes60(d, t, &gradient);
+    return gradient;
+}
+
+QString timeRangeText(int shortest)
+{
+    return QString::asprintf("%02d:%02d - 120:00 m.", (shortest % 3600) / 60, shortest % 60);
+}
+
+QString gradientRangeText(int lowest)
+{
+    return QString::asprintf("%d - 120 \u00b0C/min", lowest);
+}
+
+void buildHeatWindow(T47progs &w, const HeatWindow &h)
+{
+    QCheckBox *enabledBox = new QCheckBox(T47progs::tr("Enabled"));
+    QObject::connect(enabledBox, &QCheckBox::stateChanged, &w, h.enableSlot);
+
+    QLabel *timeIcon = iconLabel(":/data/images/time.png");
+    QLabel *holdIcon = iconLabel(":/data/images/time.png");
+    QLabel *tempIcon = iconLabel(":/data/images/temp.png");
+    QLabel *riseIcon = iconLabel(":/data/images/temp_rise.png");
+
+    myTime *timeEdit = durationEdit("h:mm:ss");
+    QObject::connect(timeEdit, &QAbstractSpinBox::editingFinished, &w, h.timeSlot);
+    QObject::connect(timeEdit, &QTimeEdit::timeChanged, &w, h.formatSlot);
+    myTime *holdEdit = durationEdit("mm:ss");
+    holdEdit->setTimeRange(QTime(0, 0, 0), QTime(0, 40, 0));
+    auto *tempBox = new QSpinBox;
+    tempBox->setFixedWidth(80);
+    QObject::connect(tempBox, &QAbstractSpinBox::editingFinished, &w, h.tempSlot);
+    auto *gradientBox = new QSpinBox;
+    gradientBox->setFixedWidth(80);
+    gradientBox->setRange(1, 120);
+    QObject::connect(gradientBox, &QAbstractSpinBox::editingFinished, &w, h.gradientSlot);
+
+    w.*h.enabledBox = enabledBox;
+    w.*h.timeEdit = timeEdit;
+    w.*h.holdEdit = holdEdit;
+    w.*h.tempBox = tempBox;
+    w.*h.gradientBox = gradientBox;
+
+    const int row = w.editTable->currentRow();
+    const Program &p = w.editPrograms[row];
+    const int start = h.startTemp(p);
+    const int upper = h.upperBurnTemp(p);
+    const int lowestBurnTemp = wrapAdd(start, 20);
+    tempBox->setRange(lowestBurnTemp, upper);
+
+    auto *peakCaption = new QLabel(T47progs::tr("<b>PEAK"));
+    w.*h.timeRangeLabel = new QLabel(QStringLiteral("0 - 120:00 m."));
+    w.*h.gradientRangeLabel = new QLabel(QString::fromUtf8("0 - 120 \u00b0C/min"));
+    auto *plateauCaption = new QLabel(T47progs::tr("<b>PLATEAU"));
+    auto *holdRangeLabel = new QLabel(QStringLiteral("0 - 40:00 m."));
+    w.*h.tempRangeLabel = new QLabel(QString::asprintf("%d - %d \u00b0C", lowestBurnTemp, upper));
+
+    QPushButton *okButton = iconButton(":/data/images/ok.png");
+    QObject::connect(okButton, &QPushButton::clicked, &w, h.okSlot);
+    QPushButton *cancelButton = iconButton(":/data/images/cancel.png");
+    QObject::connect(cancelButton, &QPushButton::clicked, &w, h.cancelSlot);
+    auto *title = new QLabel(T47progs::tr(h.title));
+    title->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+
+    auto *column = new QVBoxLayout;
+    auto *titleRow = new QHBoxLayout;
+    titleRow->addStretch();
+    titleRow->addWidget(title);
+    titleRow->addStretch();
+    column->addLayout(titleRow);
+    column->addSpacing(10);
+    column->addWidget(enabledBox);
+    column->addStretch();
+    column->addWidget(peakCaption);
+    column->addLayout(labelRow(w.*h.timeRangeLabel, w.*h.gradientRangeLabel));
+    auto *peakRow = new QHBoxLayout;
+    addGroup(peakRow, timeIcon, timeEdit, 1);
+    peakRow->addStretch();
+    addGroup(peakRow, riseIcon, gradientBox, 2);
+    column->addLayout(peakRow);
+    column->addStretch();
+    column->addWidget(plateauCaption);
+    column->addLayout(labelRow(holdRangeLabel, w.*h.tempRangeLabel));
+    auto *plateauRow = new QHBoxLayout;
+    addGroup(plateauRow, holdIcon, holdEdit, 1);
+    plateauRow->addStretch();
+    addGroup(plateauRow, tempIcon, tempBox, 2);
+    column->addLayout(plateauRow);
+    column->addStretch();
+    column->addLayout(labelRow(cancelButton, okButton));
+
+    // The window of an earlier opening is closed and not used again.
+    if (QWidget *old = w.*h.window)
+        old->deleteLater();
+    auto *window = new QWidget;
+    w.*h.window = window;
+    window->setLayout(column);
+    window->setWindowTitle(T47progs::tr(h.title));
+    w.setupPopup(window, QString::fromLatin1(h.objectName), 270, 350, QPoint(100, 260), true);
+    window->show();
+
+    // Fill from the program as stored.
+    const bool on = switchAt(p, h.enabledKey);
+    enabledBox->setChecked(on);
+    (w.*h.enableSlot)(on ? Qt::Checked : Qt::Unchecked);
+
+    const int heatingTime = numberAt(p, h.heatingTimeKey);
+    const bool longFormat = heatingTime > 3450;
+    timeEdit->setDisplayFormat(longFormat ? QStringLiteral("h:mm:ss") : QStringLiteral("mm:ss"));
+    w.*h.longFormat = longFormat;
+    timeEdit->setCurrentSection(QDateTimeEdit::MinuteSection);
+    setDurationSeconds(timeEdit, heatingTime);
+
+    const int holdTime = numberAt(p, h.burnTimeKey);
+    holdEdit->setTime(QTime(0, holdTime / 60, holdTime % 60));
+
+    const int burnTemp = numberAt(p, h.burnTempKey);
+    tempBox->setValue(burnTemp);
+
+    // Gradient and ranges follow the stored burn temperature. One that lies
+    // less than 2 degrees above the start (a heating that is off) is taken
+    // as no rise for the ranges, so that they stay meaningful.
+    const int d = wrapSub(burnTemp, start);
+    const int gradient = rampGradient(d, heatingTime, true);
+    const int rangeRise = d < 0 ? 0 : d;
+    const int lowest = minimalGradient(rangeRise);
+    gradientBox->setRange(lowest, 120);
+    gradientBox->setValue(gradient);
+    (w.*h.gradientRangeLabel)->setText(gradientRangeText(lowest));
+    w.*h.lastGradient = gradient;
+
+    const int shortest = minimalHeatingTime(rangeRise);
+    timeEdit->setTimeRange(durationTime(shortest), TwoHours);
+    (w.*h.timeRangeLabel)->setText(timeRangeText(shortest));
+
+    // A stored heating time of 0 implies no gradient: the gradient then
+    // belongs to the time that the edit holds within its range, and is
+    // recorded as the box shows it.
+    if (heatingTime == 0) {
+        gradientBox->setValue(rampGradient(d, durationSeconds(timeEdit), true));
+        w.*h.lastGradient = gradientBox->value();
+    }
+}
+
+void enableInputs(T47progs &w, const HeatWindow &h, int state)
+{
+    const bool on = state != 0;
+    QWidget *const inputs[] = {w.*h.timeEdit, w.*h.holdEdit, w.*h.tempBox, w.*h.gradientBox};
+    for (QWidget *input : inputs) {
+        if (input)
+            input->setEnabled(on);
+    }
+}
+
+int currentStart(T47progs &w, const HeatWindow &h)
+{
+    return h.startTemp(w.editPrograms[w.editTable->currentRow()]);
+}
+
+// Gradient edited: a new gradient gives a new heating time.
+void gradientEdited(T47progs &w, const HeatWindow &h)
+{
+    const int gradient = (w.*h.gradientBox)->value();
+    if (gradient == w.*h.lastGradient)
+        return;
+    const int d = wrapSub((w.*h.tempBox)->value(), currentStart(w, h));
+    int time = 0;
+    if (quotientTimes60(d, gradient, &time))
+        setDurationSeconds(w.*h.timeEdit, time);
+    w.*h.lastGradient = gradient;
+}
+
+// Heating time edited: the gradient follows.
+void timeEdited(T47progs &w, const HeatWindow &h)
+{
+    const int d = wrapSub((w.*h.tempBox)->value(), currentStart(w, h));
+    const int gradient = rampGradient(d, durationSeconds(w.*h.timeEdit), false);
+    (w.*h.gradientBox)->setValue(gradient);
+    w.*h.lastGradient = gradient;
+}
+
+// Burn temperature edited: the gradient and both ranges follow; the heating
+// time is raised when it is now too short for 120 degrees per minute.
+void tempEdited(T47progs &w, const HeatWindow &h)
+{
+    const int d = wrapSub((w.*h.tempBox)->value(), currentStart(w, h));
+    const int time = durationSeconds(w.*h.timeEdit);
+    (w.*h.gradientBox)->setValue(rampGradient(d, time, false));
+    const int shortest = minimalHeatingTime(d);
+    (w.*h.timeEdit)->setTimeRange(durationTime(shortest), TwoHours);
+    if (time < shortest)
+        setDurationSeconds(w.*h.timeEdit, shortest);
+    (w.*h.timeRangeLabel)->setText(timeRangeText(shortest));
+    const int lowest = minimalGradient(d);
+    (w.*h.gradientBox)->setRange(lowest, 120);
+    (w.*h.gradientRangeLabel)->setText(gradientRangeText(lowest));
+}
+
+void saveHeating(T47progs &w, const HeatWindow &h)
+{
+    const int row = w.editTable->currentRow();
+    Program &p = w.editPrograms[row];
+    putSwitch(p, h.enabledKey, (w.*h.enabledBox)->isChecked());
+    putNumber(p, h.heatingTimeKey, durationSeconds(w.*h.timeEdit));
+    putNumber(p, h.burnTimeKey, durationSeconds(w.*h.holdEdit));
+    putNumber(p, h.burnTempKey, (w.*h.tempBox)->value());
+    (w.*h.initGradient)();
+    w.applyPhaseRules();
+    w.showProgram(2, row);
+    (w.*h.window)->close();
+}
+
+} // namespace
+
+void T47progs::buildHeat1Window() { buildHeatWindow(*this, FirstHeatWindow); }
+void T47progs::buildHeat2Window() { buildHeatWindow(*this, SecondHeatWindow); }
+
+void T47progs::enablerow2displaywindow(int state) { enableInputs(*this, FirstHeatWindow, state); }
+void T47progs::enablerow3displaywindow(int state) { enableInputs(*this, SecondHeatWindow, state); }
+
+void T47progs::row2GradChanged() { gradientEdited(*this, FirstHeatWindow); }
+void T47progs::row3GradChanged() { gradientEdited(*this, SecondHeatWindow); }
+
+void T47progs::row1TimeChanged() { timeEdited(*this, FirstHeatWindow); }
+void T47progs::row3TimeChanged() { timeEdited(*this, SecondHeatWindow); }
+
+void T47progs::row1TempChanged() { tempEdited(*this, FirstHeatWindow); }
+void T47progs::row3TempChanged() { tempEdited(*this, SecondHeatWindow); }
+
+void T47progs::saverow2displaywindow() { saveHeating(*this, FirstHeatWindow); }
+void T47progs::saverow3displaywindow() { saveHeating(*this, SecondHeatWindow); }
+
+void T47progs::closerow2displaywindow() { heat1Window->close(); }
+void T47progs::closerow3displaywindow() { heat2Window->close(); }

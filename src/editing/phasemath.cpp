@@ -16,6 +16,16 @@ int truncToInt(long double value)
     return static_cast<int>(t);
 }
 
+int wrapAdd(int a, int b)
+{
+    return static_cast<int>(static_cast<unsigned>(a) + static_cast<unsigned>(b));
+}
+
+int wrapSub(int a, int b)
+{
+    return static_cast<int>(static_cast<unsigned>(a) - static_cast<unsigned>(b));
+}
+
 bool impliedGradient(int d, int heatingTime, int *gradient)
 {
     if (heatingTime == 0)
@@ -66,8 +76,8 @@ int minimalHeatingTime(int d)
 
 int maxVacuumTime(int burnTemp, int startTemp, int heatingTime, int holdTime, int vacStart)
 {
-    const int remaining = burnTemp - vacStart;
-    const int rise = burnTemp - startTemp;
+    const int remaining = wrapSub(burnTemp, vacStart);
+    const int rise = wrapSub(burnTemp, startTemp);
     if (remaining <= 0 || heatingTime == 0 || rise <= 0)
         return holdTime;
     const long double perSecond = static_cast<long double>(rise) / static_cast<long double>(heatingTime);

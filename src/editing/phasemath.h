@@ -7,6 +7,12 @@
 // trunc toward zero, held within int; NaN gives 0.
 int truncToInt(long double value);
 
+// Temperature sums and differences in 32-bit two's complement: values read
+// from a file can lie anywhere in int, and an overflow wraps instead of being
+// undefined.
+int wrapAdd(int a, int b);
+int wrapSub(int a, int b);
+
 // Gradient implied by a heating: trunc(d / (H / 60)). False when H is 0.
 bool impliedGradient(int d, int heatingTime, int *gradient);
 

@@ -1,0 +1,368 @@
+// The phase rules on small programs: the stored heating rates and the pass
+// that repairs the current program after a pre-drying or heating save.
+#include "testsupport.h"
+
+#include <QTableWidget>
+#include <QTemporaryFile>
+#include <QtTest>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// A program with every phase off.
+Program allOff()
+{
+    Program p = namedProgram("Rules");
+    for (const char *key : {progkey::PreDryEnabled, progkey::Heat1Enabled, progkey::Vac1Enabled,
+                            progkey::Heat2Enabled, progkey::Vac2Enabled, progkey::CoolingEnabled})
+        putSwitch(p, key, false);
+    return p;
+}
+
+using Values = QList<QPair<QByteArray, QString>>;
+
+// Sets the program values named by key; every value is written as it
+// stands, so that switches such as "True" can be given.
+void setValues(Program &p, const Values &values)
+{
+    for (const auto &v : values)
+        putValue(p, v.first.constData(), v.second.toStdString());
+}
+
+// Collects what the process writes to standard output in between.
+class StdoutCapture
+{
+public:
+    StdoutCapture()
+    {
+        file.open();
+        std::fflush(stdout);
+        saved = dup(STDOUT_FILENO);
+        dup2(file.handle(), STDOUT_FILENO);
+    }
+    QByteArray finish()
+    {
+        std::fflush(stdout);
+        dup2(saved, STDOUT_FILENO);
+        close(saved);
+        file.seek(0);
+        return file.readAll();
+    }
+
+private:
+    QTemporaryFile file;
+    int saved = -1;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Values)
+
+class PhaseRulesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void pass_data();
+    void pass();
+    void secondRunChangesNothing();
+    void rates_data();
+    void rates();
+    void ratesComeFromTheClick();
+    void heatTimeLine();
+
+private:
+    // Puts the program into the editing list as its only entry and makes it
+    // the current one by clicking it (which also stores both rates).
+    Program &select(const Program &p);
+
+    std::unique_ptr<TestFolders> folders;
+    std::unique_ptr<T47progs> w;
+};
+
+void PhaseRulesTest::initTestCase()
+{
+    folders = std::make_unique<TestFolders>();
+    w = openMainWindow();
+}
+
+void PhaseRulesTest::cleanupTestCase()
+{
+    w.reset();
+    folders.reset();
+}
+
+Program &PhaseRulesTest::select(const Program &p)
+{
+    w->editPrograms[0] = p;
+    w->editCount = 1;
+    w->fillEditTable();
+    clickCell(w->editTable, 0);
+    if (w->editTable->currentRow() != 0)
+        qWarning("row 0 is not current");
+    return w->editPrograms[0];
+}
+
+void PhaseRulesTest::pass_data()
+{
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<int>("rate1");
+    QTest::addColumn<int>("rate2");
+    QTest::addColumn<Values>("expected");
+
+    using V = Values;
+    const QByteArray preDryOn = progkey::PreDryEnabled;
+    const QByteArray preDryTemp = progkey::PreDryTemp;
+    const QByteArray h1On = progkey::Heat1Enabled;
+    const QByteArray h1Temp = progkey::Heat1BurnTemp;
+    const QByteArray h1Time = progkey::Heat1HeatingTime;
+    const QByteArray h1Hold = progkey::Heat1BurnTime;
+    const QByteArray v1On = progkey::Vac1Enabled;
+    const QByteArray v1Temp = progkey::Vac1StartTemp;
+    const QByteArray v1Time = progkey::Vac1Time;
+    const QByteArray h2On = progkey::Heat2Enabled;
+    const QByteArray h2Temp = progkey::Heat2BurnTemp;
+    const QByteArray h2Time = progkey::Heat2HeatingTime;
+    const QByteArray h2Hold = progkey::Heat2BurnTime;
+    const QByteArray v2On = progkey::Vac2Enabled;
+    const QByteArray v2Temp = progkey::Vac2StartTemp;
+    const QByteArray v2Time = progkey::Vac2Time;
+    const QByteArray cOn = progkey::CoolingEnabled;
+    const QByteArray cTemp = progkey::CoolingTemp;
+    const QString t = QStringLiteral("true");
+
+    QTest::newRow("cooling only: 300 -> 40")
+        << V{{cOn, t}, {cTemp, "300"}} << 60 << 60 << V{{cTemp, "40"}};
+    QTest::newRow("cooling at SC - 20 stays")
+        << V{{cOn, t}, {h1On, t}, {h1Temp, "900"}, {h1Time, "840"}, {cTemp, "880"}} << 60 << 60
+        << V{{cTemp, "880"}, {h1Time, "840"}};
+    QTest::newRow("cooling at SC - 19 lowered")
+        << V{{cOn, t}, {h1On, t}, {h1Temp, "900"}, {h1Time, "840"}, {cTemp, "881"}} << 60 << 60
+        << V{{cTemp, "880"}};
+    QTest::newRow("cooling below the 2nd heating")
+        << V{{cOn, "1"}, {h1On, t}, {h1Temp, "900"}, {h1Time, "840"}, {h2On, t}, {h2Temp, "1000"},
+             {h2Time, "100"}, {cTemp, "990"}}
+        << 60 << 60 << V{{cTemp, "980"}};
+    QTest::newRow("burn 75 -> 80") << V{{h1On, t}, {h1Temp, "75"}, {h1Time, "20"}} << 60 << 60
+                                   << V{{h1Temp, "80"}, {h1Time, "20"}};
+    QTest::newRow("burn 79 -> 80") << V{{h1On, t}, {h1Temp, "79"}, {h1Time, "20"}} << 60 << 60
+                                   << V{{h1Temp, "80"}, {h1Time, "20"}};
+    QTest::newRow("burn 80 stays") << V{{h1On, t}, {h1Temp, "80"}, {h1Time, "20"}} << 60 << 60
+                                   << V{{h1Temp, "80"}, {h1Time, "20"}};
+    QTest::newRow("burn raised, time from the rate")
+        << V{{h1On, t}, {h1Temp, "30"}, {h1Time, "600"}} << 1 << 60
+        << V{{h1Temp, "80"}, {h1Time, "1199"}};
+    QTest::newRow("predry 400 matches rate 50")
+        << V{{preDryOn, t}, {preDryTemp, "400"}, {h1On, t}, {h1Temp, "900"}, {h1Time, "600"}} << 50
+        << 60 << V{{h1Time, "600"}, {h1Temp, "900"}};
+    QTest::newRow("predry 500 keeps rate 50: 480 s")
+        << V{{preDryOn, t}, {preDryTemp, "500"}, {h1On, t}, {h1Temp, "900"}, {h1Time, "600"}} << 50
+        << 60 << V{{h1Time, "480"}};
+    QTest::newRow("implied 59 differs from 60")
+        << V{{h1On, t}, {h1Temp, "96"}, {h1Time, "36"}} << 60 << 60 << V{{h1Time, "36"}};
+    QTest::newRow("heating time 0 rewritten")
+        << V{{h1On, t}, {h1Temp, "900"}, {h1Time, "0"}} << 60 << 60 << V{{h1Time, "840"}};
+    QTest::newRow("1st heating \"True\" is off")
+        << V{{h1On, "True"}, {h1Temp, "70"}, {h1Time, "5"}, {v1On, t}, {v1Temp, "10"}} << 60 << 60
+        << V{{h1Temp, "70"}, {h1Time, "5"}, {v1Temp, "10"}};
+    QTest::newRow("cooling \"yes\" is off")
+        << V{{cOn, "yes"}, {cTemp, "300"}} << 60 << 60 << V{{cTemp, "300"}};
+    QTest::newRow("vacuum without its heating untouched")
+        << V{{v1On, t}, {v1Temp, "5"}, {v1Time, "99999"}} << 60 << 60
+        << V{{v1Temp, "5"}, {v1Time, "99999"}};
+    QTest::newRow("vacuum from 500: 500 s -> 460")
+        << V{{h1On, t}, {h1Temp, "900"}, {h1Time, "840"}, {h1Hold, "60"}, {v1On, t}, {v1Temp, "500"},
+             {v1Time, "500"}}
+        << 60 << 60 << V{{v1Temp, "500"}, {v1Time, "460"}};
+    QTest::newRow("vacuum 460 stays")
+        << V{{h1On, t}, {h1Temp, "900"}, {h1Time, "840"}, {h1Hold, "60"}, {v1On, t}, {v1Temp, "500"},
+             {v1Time, "460"}}
+        << 60 << 60 << V{{v1Time, "460"}};
+    QTest::newRow("vacuum short stays, never raised")
+        << V{{h1On, t}, {h1Temp, "900"}, {h1Time, "840"}, {h1Hold, "60"}, {v1On, t}, {v1Temp, "500"},
+             {v1Time, "10"}}
+        << 60 << 60 << V{{v1Time, "10"}};
+    QTest::newRow("vacuum start at S stays")
+        << V{{h1On, t}, {h1Temp, "900"}, {h1Time, "840"}, {h1Hold, "60"}, {v1On, t}, {v1Temp, "60"},
+             {v1Time, "5000"}}
+        << 60 << 60 << V{{v1Temp, "60"}, {v1Time, "900"}};
+    QTest::newRow("vacuum start below S set to S")
+        << V{{h1On, t}, {h1Temp, "900"}, {h1Time, "840"}, {h1Hold, "60"}, {v1On, t}, {v1Temp, "59"},
+             {v1Time, "5000"}}
+        << 60 << 60 << V{{v1Temp, "60"}, {v1Time, "900"}};
+    QTest::newRow("vacuum start at F: the hold")
+        << V{{h1On, t}, {h1Temp, "900"}, {h1Time, "840"}, {h1Hold, "60"}, {v1On, t}, {v1Temp, "900"},
+             {v1Time, "5000"}}
+        << 60 << 60 << V{{v1Temp, "900"}, {v1Time, "60"}};
+    QTest::newRow("vacuum start above F set to S")
+        << V{{h1On, t}, {h1Temp, "900"}, {h1Time, "840"}, {h1Hold, "60"}, {v1On, t}, {v1Temp, "901"},
+             {v1Time, "5000"}}
+        << 60 << 60 << V{{v1Temp, "60"}, {v1Time, "900"}};
+    QTest::newRow("vacuum bound by the rewritten time")
+        << V{{h1On, t}, {h1Temp, "900"}, {h1Time, "1"}, {h1Hold, "0"}, {v1On, t}, {v1Temp, "60"},
+             {v1Time, "5000"}}
+        << 30 << 60 << V{{h1Time, "1680"}, {v1Time, "1680"}};
+    QTest::newRow("vacuum 300 in 3600 s: 3599")
+        << V{{h1On, t}, {h1Temp, "300"}, {h1Time, "3600"}, {h1Hold, "0"}, {v1On, t}, {v1Temp, "60"},
+             {v1Time, "3600"}}
+        << 4 << 60 << V{{h1Time, "3600"}, {v1Time, "3599"}};
+    QTest::newRow("2nd heating starts at the corrected 1st")
+        << V{{h1On, t}, {h1Temp, "70"}, {h1Time, "20"}, {h2On, t}, {h2Temp, "90"}, {h2Time, "100"}}
+        << 60 << 12 << V{{h1Temp, "80"}, {h2Temp, "100"}, {h2Time, "100"}};
+    QTest::newRow("2nd heating with 1st off starts at the predry")
+        << V{{preDryOn, t}, {preDryTemp, "500"}, {h2On, t}, {h2Temp, "510"}, {h2Time, "1"}} << 60
+        << 20 << V{{h2Temp, "520"}, {h2Time, "60"}};
+    QTest::newRow("2nd vacuum")
+        << V{{h1On, t}, {h1Temp, "700"}, {h1Time, "640"}, {h2On, t}, {h2Temp, "900"}, {h2Time, "200"},
+             {h2Hold, "30"}, {v2On, t}, {v2Temp, "650"}, {v2Time, "400"}}
+        << 60 << 60 << V{{v2Temp, "700"}, {v2Time, "230"}};
+    QTest::newRow("no enabled or hold written")
+        << V{{h1On, t}, {h1Temp, "30"}, {h1Time, "0"}, {h1Hold, "77"}, {v1On, "false"}} << 60 << 60
+        << V{{h1On, "true"}, {h1Hold, "77"}, {v1On, "false"}, {h1Temp, "80"}, {h1Time, "20"}};
+}
+
+void PhaseRulesTest::pass()
+{
+    QFETCH(Values, values);
+    QFETCH(int, rate1);
+    QFETCH(int, rate2);
+    QFETCH(Values, expected);
+
+    Program p = allOff();
+    setValues(p, values);
+    Program &current = select(p);
+    w->heat1Gradient = rate1;
+    w->heat2Gradient = rate2;
+    w->applyPhaseRules();
+    for (const auto &v : expected)
+        QCOMPARE(QString::fromStdString(valueAt(current, v.first.constData())), v.second);
+
+    // Nothing but the rules' attributes changes.
+    Program untouched = p;
+    for (const char *key : {progkey::Heat1BurnTemp, progkey::Heat1HeatingTime, progkey::Vac1StartTemp,
+                            progkey::Vac1Time, progkey::Heat2BurnTemp, progkey::Heat2HeatingTime,
+                            progkey::Vac2StartTemp, progkey::Vac2Time, progkey::CoolingTemp})
+        putValue(untouched, key, valueAt(current, key));
+    QVERIFY(untouched == current);
+}
+
+void PhaseRulesTest::secondRunChangesNothing()
+{
+    Program p = allOff();
+    setValues(p, {{progkey::PreDryEnabled, "true"}, {progkey::PreDryTemp, "333"},
+              {progkey::Heat1Enabled, "true"}, {progkey::Heat1BurnTemp, "340"},
+              {progkey::Heat1HeatingTime, "7"}, {progkey::Vac1Enabled, "true"},
+              {progkey::Vac1StartTemp, "2000"}, {progkey::Vac1Time, "9999"},
+              {progkey::Heat2Enabled, "1"}, {progkey::Heat2BurnTemp, "100"},
+              {progkey::Heat2HeatingTime, "0"}, {progkey::Vac2Enabled, "1"},
+              {progkey::Vac2StartTemp, "0"}, {progkey::Vac2Time, "9999"},
+              {progkey::CoolingEnabled, "true"}, {progkey::CoolingTemp, "1200"}});
+    Program &current = select(p);
+    w->heat1Gradient = 37;
+    w->heat2Gradient = 7;
+    w->applyPhaseRules();
+    const Program once = current;
+    QVERIFY(!(once == p));
+    w->applyPhaseRules();
+    QVERIFY(current == once);
+    QCOMPARE(numberAt(current, progkey::Heat1BurnTemp), 353);
+    QCOMPARE(numberAt(current, progkey::Heat2BurnTemp), 373);
+    QCOMPARE(numberAt(current, progkey::CoolingTemp), 353);
+}
+
+void PhaseRulesTest::rates_data()
+{
+    QTest::addColumn<int>("burn1");
+    QTest::addColumn<int>("time1");
+    QTest::addColumn<int>("burn2");
+    QTest::addColumn<int>("time2");
+    QTest::addColumn<int>("rate1");
+    QTest::addColumn<int>("rate2");
+
+    // The 1st heating starts at 60 (pre-drying off), the 2nd at burn1.
+    QTest::newRow("36 in 36 s gives 59") << 96 << 36 << 996 << 840 << 59 << 64;
+    QTest::newRow("heating time 0 gives 60") << 900 << 0 << 1000 << 0 << 60 << 60;
+    QTest::newRow("120 kept") << 300 << 120 << 420 << 60 << 120 << 120;
+    QTest::newRow("above 120 gives 60") << 300 << 119 << 421 << 60 << 60 << 60;
+    QTest::newRow("1 kept") << 61 << 60 << 900 << 50340 << 1 << 1;
+    QTest::newRow("0 gives 60") << 61 << 61 << 900 << 50401 << 60 << 60;
+    QTest::newRow("negative gives 60") << 40 << 60 << 20 << 60 << 60 << 60;
+}
+
+// The rates come from the values whether a heating is on or not.
+void PhaseRulesTest::rates()
+{
+    QFETCH(int, burn1);
+    QFETCH(int, time1);
+    QFETCH(int, burn2);
+    QFETCH(int, time2);
+    QFETCH(int, rate1);
+    QFETCH(int, rate2);
+
+    for (const char *on : {"true", "false"}) {
+        Program p = allOff();
+        putValue(p, progkey::Heat1Enabled, "true");
+        putValue(p, progkey::Heat2Enabled, on);
+        putNumber(p, progkey::Heat1BurnTemp, burn1);
+        putNumber(p, progkey::Heat1HeatingTime, time1);
+        putNumber(p, progkey::Heat2BurnTemp, burn2);
+        putNumber(p, progkey::Heat2HeatingTime, time2);
+        select(p);
+        w->heat1Gradient = w->heat2Gradient = -1;
+        w->initHeat1Gradient();
+        w->initHeat2Gradient();
+        QCOMPARE(w->heat1Gradient, rate1);
+        QCOMPARE(w->heat2Gradient, rate2);
+    }
+}
+
+// A click on a program in the editing table stores both rates; a later
+// change of the pre-drying temperature keeps the 1st heating at its rate.
+void PhaseRulesTest::ratesComeFromTheClick()
+{
+    Program p = allOff();
+    setValues(p, {{progkey::PreDryEnabled, "true"}, {progkey::PreDryTemp, "400"},
+                  {progkey::Heat1Enabled, "true"}, {progkey::Heat1BurnTemp, "900"},
+                  {progkey::Heat1HeatingTime, "600"}, {progkey::Heat2Enabled, "true"},
+                  {progkey::Heat2BurnTemp, "1000"}, {progkey::Heat2HeatingTime, "1200"}});
+    w->heat1Gradient = w->heat2Gradient = 60;
+    Program &current = select(p);
+    QCOMPARE(w->heat1Gradient, 50);
+    QCOMPARE(w->heat2Gradient, 5);
+
+    w->applyPhaseRules();
+    QVERIFY(current == p);
+
+    putNumber(current, progkey::PreDryTemp, 500);
+    w->applyPhaseRules();
+    QCOMPARE(numberAt(current, progkey::Heat1HeatingTime), 480);
+    QCOMPARE(numberAt(current, progkey::Heat2HeatingTime), 1200);
+    QCOMPARE(w->heat1Gradient, 50);
+}
+
+// Only a rewrite of the 2nd heating's time reports the new time.
+void PhaseRulesTest::heatTimeLine()
+{
+    Program p = allOff();
+    setValues(p, {{progkey::Heat1Enabled, "true"}, {progkey::Heat1BurnTemp, "900"},
+              {progkey::Heat1HeatingTime, "1"}, {progkey::Heat2Enabled, "true"},
+              {progkey::Heat2BurnTemp, "1000"}, {progkey::Heat2HeatingTime, "1"}});
+    select(p);
+    w->heat1Gradient = 60;
+    w->heat2Gradient = 50;
+
+    StdoutCapture capture;
+    w->applyPhaseRules();
+    w->applyPhaseRules();   // now consistent: no line
+    const QByteArray out = capture.finish();
+    QCOMPARE(out, QByteArray("heattime: 120 \n"));
+    QCOMPARE(numberAt(w->editPrograms[0], progkey::Heat1HeatingTime), 840);
+}
+
+QTEST_MAIN(PhaseRulesTest)
+#include "tst_phaserules.moc"
