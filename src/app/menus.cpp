@@ -1,15 +1,221 @@
-// PLACEHOLDER - replaced by the real menus
+// The command actions, the File, Language and Help menus, the tool bar, the
+// switch of the user-interface language, the manuals and the about window.
 #include "app/t47progs.h"
+
 #include <QAction>
 #include <QActionGroup>
-void T47progs::createActions() {}
-void T47progs::createMenus() { languageGroup = new QActionGroup(this); const char *labels[] = {"De","En","Fr","It","Es","Pt","Zh"}; for (int i = 0; i < LanguageCount; ++i) { languageActions[i] = new QAction(QString::fromLatin1(labels[i]), this); languageActions[i]->setCheckable(true); languageGroup->addAction(languageActions[i]); } }
-void T47progs::createToolBar() {}
-void T47progs::retranslateUi() {}
-void T47progs::languageSelect(QAction *) {}
-void T47progs::helpcontents() {}
-void T47progs::helpcontents2() {}
-void T47progs::aboutwindow() {}
-void T47progs::aboutWindowOkButton() {}
-void T47progs::table1HeaderClick(int) {}
-void T47progs::table2HeaderClick(int) {}
+#include <QApplication>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const LanguageLabels[T47progs::LanguageCount] = {"De", "En", "Fr", "It", "Es", "Pt", "Zh"};
+
+QAction *commandAction(const char *icon, const QString &text, QObject *parent)
+{
+    return new QAction(QIcon(QString::fromLatin1(icon)), text, parent);
+}
+
+QWidget *toolBarGap()
+{
+    auto *gap = new QWidget;
+    gap->setFixedWidth(10);
+    return gap;
+}
+
+// The maker as shown in the about window.
+const char *const MakerCompany = "QUMA Brennofentechnik GmbH";
+
+} // namespace
+
+void T47progs::createActions()
+{
+    exitAction = commandAction(":/data/images/exit.png", tr("E&xit"), this);
+    saveAction = commandAction(":/data/images/save.png", tr("&Save"), this);
+    exportAction = commandAction(":/data/images/export.png", tr("&Export") + QStringLiteral(" T47"), this);
+    importAction = commandAction(":/data/images/import.png", tr("&Import") + QStringLiteral(" T47"), this);
+    exportPcAction = commandAction(":/data/images/exportPC.png", tr("Export") + QStringLiteral(" PC"), this);
+    importPcAction = commandAction(":/data/images/importPC.png", tr("Import") + QStringLiteral(" PC"), this);
+    importKelvaneAction = commandAction(":/data/images/import.png", tr("Import") + QStringLiteral(" Kelvane"), this);
+    loadAction = commandAction(":/data/images/load.png", tr("&Load"), this);
+    prepareAction = commandAction(":/data/images/prepare.png", tr("&Prepare") + QStringLiteral(" T47"), this);
+    deleteAction = commandAction(":/data/images/file_delete.png", tr("&Delete"), this);
+
+    connect(exitAction, &QAction::triggered, this, &QWidget::close);
+    connect(saveAction, &QAction::triggered, this, &T47progs::saveProgs);
+}
+
+void T47progs::createMenus()
+{
+    languageGroup = new QActionGroup(this);
+    languageGroup->setExclusive(true);
+    for (int i = 0; i < LanguageCount; ++i) {
+        const QString code = QString::fromLatin1(languageCode(i));
+        languageActions[i] = new QAction(QIcon(QStringLiteral(":/data/images/") + code + QStringLiteral(".png")),
+                                         QString::fromLatin1(LanguageLabels[i]), this);
+        languageActions[i]->setCheckable(true);
+        languageGroup->addAction(languageActions[i]);
+    }
+    connect(languageGroup, &QActionGroup::triggered, this, &T47progs::languageSelect);
+
+    menuBar()->clear();
+
+    fileMenu = menuBar()->addMenu(tr("&File"));
+    fileMenu->addAction(loadAction);
+    fileMenu->addAction(saveAction);
+    fileMenu->addAction(deleteAction);
+    fileMenu->addSeparator();
+    fileMenu->addAction(importAction);
+    fileMenu->addAction(exportAction);
+    fileMenu->addAction(prepareAction);
+    fileMenu->addSeparator();
+    fileMenu->addAction(importPcAction);
+    fileMenu->addAction(exportPcAction);
+    fileMenu->addSeparator();
+    fileMenu->addAction(exitAction);
+
+    languageMenu = menuBar()->addMenu(tr("&Language"));
+    for (QAction *action : languageActions)
+        languageMenu->addAction(action);
+
+    helpMenu = menuBar()->addMenu(tr("&Help"));
+    QAction *contents = helpMenu->addAction(QIcon(QStringLiteral(":/data/images/manual.png")), tr("&Contents"));
+    connect(contents, &QAction::triggered, this, &T47progs::helpcontents);
+    QAction *instructions = helpMenu->addAction(QIcon(QStringLiteral(":/data/images/manual.png")),
+                                                tr("&Instructions"));
+    connect(instructions, &QAction::triggered, this, &T47progs::helpcontents2);
+    QAction *about = helpMenu->addAction(QIcon(QStringLiteral(":/data/images/info.png")), tr("&About"));
+    connect(about, &QAction::triggered, this, &T47progs::aboutwindow);
+}
+
+void T47progs::createToolBar()
+{
+    fileToolBar->clear();
+    fileToolBar->addAction(loadAction);
+    fileToolBar->addAction(saveAction);
+    fileToolBar->addAction(deleteAction);
+    fileToolBar->addWidget(toolBarGap());
+    fileToolBar->addSeparator();
+    fileToolBar->addWidget(toolBarGap());
+    fileToolBar->addAction(importAction);
+    fileToolBar->addAction(exportAction);
+    fileToolBar->addAction(prepareAction);
+}
+
+void T47progs::retranslateUi()
+{
+    QApplication::removeTranslator(&translator);
+    const int language = currentLanguage();
+    if (language >= 0) {
+        // Relative to the working folder, which is the start folder here.
+        translator.load(QStringLiteral("./data/lang/t47tool_") + QString::fromLatin1(languageCode(language)));
+        QApplication::installTranslator(&translator);
+        createActions();
+        createMenus();
+        createToolBar();
+        languageActions[language]->setChecked(true);
+    }
+    fillLoadedTable();
+    fillEditTable();
+    sourceCaption->setText(tr("opened program list: "));
+    loadedTitle->setText(QStringLiteral(" ") + tr("Loaded programs"));
+    editTitle->setText(QStringLiteral(" ") + tr("Programs for editing"));
+}
+
+void T47progs::languageSelect(QAction *)
+{
+    showActiveProgram();
+    retranslateUi();
+}
+
+void T47progs::helpcontents()
+{
+    const int language = currentLanguage();
+    if (language < 0)
+        return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(startDir.absolutePath() + QStringLiteral("/data/pdf/man_")
+                                                  + QString::fromLatin1(languageCode(language))
+                                                  + QStringLiteral(".pdf")));
+}
+
+void T47progs::helpcontents2()
+{
+    const int language = currentLanguage();
+    if (language < 0)
+        return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(startDir.absolutePath() + QStringLiteral("/data/pdf/howto_")
+                                                  + QString::fromLatin1(languageCode(language))
+                                                  + QStringLiteral(".pdf")));
+}
+
+void T47progs::aboutwindow()
+{
+    disableUi();
+    aboutWindow = new QWidget;
+    aboutWindow->setWindowTitle(tr("About"));
+    setupPopup(aboutWindow, QStringLiteral("about1"), 600, 400, QPoint(100, 50), true);
+
+    auto *product = new QLabel(QStringLiteral("<b><font size = 6 color = black >QUMA Ignisto k-Arc</font></b>"));
+    auto *version = new QLabel(QString::asprintf("<font size = 4 color = blue > %s </font>",
+                                                 programVersion.constData()));
+    auto *maker = new QLabel(QStringLiteral("<font size = 4 color = black > ") + QString::fromLatin1(MakerCompany)
+                             + QStringLiteral(" </font>"));
+    auto *address = new QLabel(tr("<font size = 4 color = black > Am Beispielhof 47, 98765 Musterstadt </font>"));
+    auto *country = new QLabel(tr("<font size = 4 color = black > Germany </font>"));
+    auto *logo = new QLabel;
+    logo->setPixmap(QPixmap(QStringLiteral(":/data/images/logo.png")));
+    logo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    auto *texts = new QVBoxLayout;
+    texts->addSpacing(50);
+    texts->addWidget(product);
+    texts->addWidget(version);
+    texts->addSpacing(50);
+    texts->addWidget(maker);
+    texts->addWidget(address);
+    texts->addWidget(country);
+    texts->addStretch();
+
+    auto *topRow = new QHBoxLayout;
+    topRow->addWidget(logo);
+    topRow->addStretch();
+    topRow->addLayout(texts);
+    topRow->addStretch();
+
+    auto *ok = new QPushButton;
+    ok->setIcon(QIcon(QStringLiteral(":/data/images/ok.png")));
+    ok->setIconSize(QSize(32, 32));
+    connect(ok, &QPushButton::clicked, this, &T47progs::aboutWindowOkButton);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    buttonRow->addWidget(ok);
+
+    auto *column = new QVBoxLayout;
+    column->addLayout(topRow);
+    column->addLayout(buttonRow);
+    aboutWindow->setLayout(column);
+    aboutWindow->show();
+}
+
+void T47progs::aboutWindowOkButton()
+{
+    aboutWindow->close();
+}
+
+// A click on a column header changes nothing: the tables are not sorted.
+void T47progs::table1HeaderClick(int)
+{
+}
+
+void T47progs::table2HeaderClick(int)
+{
+}

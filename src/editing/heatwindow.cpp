@@ -168,7 +168,7 @@ void buildHeatWindow(T47progs &w, const HeatWindow &h)
     QObject::connect(timeEdit, &QAbstractSpinBox::editingFinished, &w, h.timeSlot);
     QObject::connect(timeEdit, &QTimeEdit::timeChanged, &w, h.formatSlot);
     myTime *holdEdit = durationEdit("mm:ss");
-    holdEdit->setTimeRange(QTime(0, 0, 0), QTime(0, 40, 0));
+    setTimeRangeClamped(holdEdit, QTime(0, 0, 0), QTime(0, 40, 0));
     auto *tempBox = new QSpinBox;
     tempBox->setFixedWidth(80);
     QObject::connect(tempBox, &QAbstractSpinBox::editingFinished, &w, h.tempSlot);
@@ -254,7 +254,7 @@ void buildHeatWindow(T47progs &w, const HeatWindow &h)
     setDurationSeconds(timeEdit, heatingTime);
 
     const int holdTime = numberAt(p, h.burnTimeKey);
-    holdEdit->setTime(QTime(0, holdTime / 60, holdTime % 60));
+    setTimeClamped(holdEdit, QTime(0, holdTime / 60, holdTime % 60));
 
     const int burnTemp = numberAt(p, h.burnTempKey);
     tempBox->setValue(burnTemp);
@@ -272,7 +272,7 @@ void buildHeatWindow(T47progs &w, const HeatWindow &h)
     w.*h.lastGradient = gradient;
 
     const int shortest = minimalHeatingTime(rangeRise);
-    timeEdit->setTimeRange(durationTime(shortest), TwoHours);
+    setTimeRangeClamped(timeEdit, durationTime(shortest), TwoHours);
     (w.*h.timeRangeLabel)->setText(timeRangeText(shortest));
 
     // A stored heating time of 0 implies no gradient: the gradient then
@@ -329,7 +329,7 @@ void tempEdited(T47progs &w, const HeatWindow &h)
     const int time = durationSeconds(w.*h.timeEdit);
     (w.*h.gradientBox)->setValue(rampGradient(d, time, false));
     const int shortest = minimalHeatingTime(d);
-    (w.*h.timeEdit)->setTimeRange(durationTime(shortest), TwoHours);
+    setTimeRangeClamped((w.*h.timeEdit), durationTime(shortest), TwoHours);
     if (time < shortest)
         setDurationSeconds(w.*h.timeEdit, shortest);
     (w.*h.timeRangeLabel)->setText(timeRangeText(shortest));

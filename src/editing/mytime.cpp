@@ -11,9 +11,29 @@ QTime durationTime(int seconds)
     return QTime(seconds / 3600, (seconds % 3600) / 60, seconds % 60);
 }
 
+void setTimeClamped(QTimeEdit *edit, const QTime &time)
+{
+    if (!time.isValid())
+        return;
+    const bool wrapping = edit->wrapping();
+    edit->setWrapping(false);
+    edit->setTime(time);
+    edit->setWrapping(wrapping);
+}
+
+void setTimeRangeClamped(QTimeEdit *edit, const QTime &minimum, const QTime &maximum)
+{
+    if (!minimum.isValid() || !maximum.isValid())
+        return;
+    const bool wrapping = edit->wrapping();
+    edit->setWrapping(false);
+    edit->setTimeRange(minimum, maximum);
+    edit->setWrapping(wrapping);
+}
+
 void setDurationSeconds(QTimeEdit *edit, int seconds)
 {
-    edit->setTime(durationTime(seconds));
+    setTimeClamped(edit, durationTime(seconds));
 }
 
 void myTime::stepBy(int steps)

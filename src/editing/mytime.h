@@ -15,7 +15,12 @@ public:
 
 // Seconds from 00:00:00 to the edit's time.
 int durationSeconds(const QTimeEdit *edit);
-// Sets the edit to s seconds as a time of day; an invalid time is ignored.
+// Setting a value or a range holds the time within the range: a time beyond
+// one end stops at that end (the edits wrap only when stepped). An invalid
+// time or range is ignored.
+void setTimeClamped(QTimeEdit *edit, const QTime &time);
+void setTimeRangeClamped(QTimeEdit *edit, const QTime &minimum, const QTime &maximum);
+// Sets the edit to s seconds as a time of day, held within its range.
 void setDurationSeconds(QTimeEdit *edit, int seconds);
 // QTime for s seconds (invalid when s is negative or a day or more).
 QTime durationTime(int seconds);

@@ -1,7 +1,190 @@
-// PLACEHOLDER
+// The program-name window: default name, the seven localized names (by
+// position de, en, fr, it, es, pt, zh) and the material of the current program.
 #include "app/t47progs.h"
-void T47progs::doubleclickTabElement() {}
-void T47progs::buildNameWindow() {}
-void T47progs::savenamewindow() {}
-void T47progs::closenamewindow() {}
-void T47progs::nameEditSameLanguage(int) {}
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <string>
+
+namespace {
+
+const char *const languageLabels[T47progs::LanguageCount] = {"De", "En", "Fr", "It",
+                                                             "Es", "Pt", "Zh"};
+const char *const flagImages[T47progs::LanguageCount] = {
+    ":/data/images/de.png", ":/data/images/en.png", ":/data/images/fr.png",
+    ":/data/images/it.png", ":/data/images/es.png", ":/data/images/pt.png",
+    ":/data/images/zh.png"};
+
+QPushButton *iconButton(const char *icon)
+{
+    auto *button = new QPushButton;
+    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setIconSize(QSize(32, 32));
+    return button;
+}
+
+std::string utf8(const QString &text)
+{
+    return text.toUtf8().toStdString();
+}
+
+} // namespace
+
+void T47progs::doubleclickTabElement()
+{
+    disableUi();
+    // A double click below the last program leaves no program to edit.
+    if (!hasCurrentProgram()) {
+        enableUi();
+        return;
+    }
+    buildNameWindow();
+}
+
+void T47progs::buildNameWindow()
+{
+    sameNameCheck = new QCheckBox(tr("Same name for all languages"));
+
+    nameEdit = new QLineEdit;
+    nameEdit->setMaxLength(20);
+    for (QLineEdit *&edit : localizedNameEdits) {
+        edit = new QLineEdit;
+        edit->setMaxLength(20);
+    }
+    materialEdit = new QLineEdit;
+    materialEdit->setMaxLength(9);
+    materialEdit->setFixedWidth(120);
+
+    const QFont boldFont(QStringLiteral("Arial"), 12, 75, false);
+
+    auto *nameLabel = new QLabel(tr("Name"));
+    nameLabel->setFont(boldFont);
+    nameLabel->setFixedWidth(80);
+
+    for (int k = 0; k < LanguageCount; ++k) {
+        languageCodeLabels[k] = new QLabel(QString::fromLatin1(languageLabels[k]));
+        languageCodeLabels[k]->setFont(boldFont);
+        languageCodeLabels[k]->setFixedWidth(55);
+        languageFlagLabels[k] = new QLabel;
+        languageFlagLabels[k]->setPixmap(QPixmap(QString::fromLatin1(flagImages[k]))
+                                             .scaled(16, 16, Qt::IgnoreAspectRatio,
+                                                     Qt::FastTransformation));
+        languageFlagLabels[k]->setFixedWidth(20);
+    }
+
+    auto *materialLabel = new QLabel(tr("Material"));
+    materialLabel->setFont(boldFont);
+    materialLabel->setFixedWidth(80);
+
+    QPushButton *okButton = iconButton(":/data/images/ok.png");
+    QPushButton *cancelButton = iconButton(":/data/images/cancel.png");
+    connect(cancelButton, SIGNAL(clicked()), this, SLOT(closenamewindow()));
+    connect(okButton, SIGNAL(clicked()), this, SLOT(savenamewindow()));
+
+    auto *title = new QLabel(tr("Program name"));
+    title->setFont(boldFont);
+
+    auto *column = new QVBoxLayout;
+    auto *titleRow = new QHBoxLayout;
+    titleRow->addStretch(0);
+    titleRow->addWidget(title);
+    titleRow->addStretch(0);
+    column->addLayout(titleRow);
+    column->addSpacing(10);
+
+    auto *topRow = new QHBoxLayout;
+    auto *materialColumn = new QVBoxLayout;
+    materialColumn->addWidget(materialLabel, 1);
+    materialColumn->addWidget(materialEdit, 1);
+    auto *nameColumn = new QVBoxLayout;
+    nameColumn->addWidget(nameLabel, 1);
+    nameColumn->addWidget(nameEdit, 1);
+    topRow->addLayout(materialColumn, 1);
+    topRow->addLayout(nameColumn, 1);
+    column->addLayout(topRow);
+    column->addStretch(0);
+    column->addWidget(sameNameCheck);
+    column->addStretch(0);
+
+    for (int k = 0; k < LanguageCount; ++k) {
+        auto *languageRow = new QHBoxLayout;
+        languageRow->addWidget(languageFlagLabels[k], 1);
+        languageRow->addWidget(languageCodeLabels[k], 1);
+        languageRow->addWidget(localizedNameEdits[k], 1);
+        column->addLayout(languageRow);
+    }
+    column->addStretch(0);
+
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(cancelButton);
+    buttonRow->addStretch(0);
+    buttonRow->addWidget(okButton);
+    column->addLayout(buttonRow);
+
+    nameWindow = new QWidget;
+    nameWindow->setWindowTitle(tr("Name"));
+    nameWindow->setLayout(column);
+    setupPopup(nameWindow, QStringLiteral("name1"), 350, 480, QPoint(200, 100), true);
+    nameWindow->show();
+
+    // Load the program; names and materials pass through the translation.
+    Program &p = currentProgram();
+    const std::string defaultName = valueAt(p, progkey::DefaultName);
+    nameEdit->setText(tr(defaultName.c_str()));
+
+    std::string names[LanguageCount];
+    const std::vector<Program *> entries = localizedEntries(p);
+    for (int k = 0; k < LanguageCount && k < static_cast<int>(entries.size()); ++k)
+        names[k] = entryName(*entries[k]);
+    bool allSame = true;
+    for (int k = 0; k < LanguageCount; ++k) {
+        localizedNameEdits[k]->setText(tr(names[k].c_str()));
+        allSame = allSame && names[k] == defaultName;
+    }
+    materialEdit->setText(tr(valueAt(p, progkey::MatName).c_str()));
+
+    sameNameCheck->setChecked(allSame);
+    nameEditSameLanguage(sameNameCheck->checkState());
+    connect(sameNameCheck, SIGNAL(stateChanged(int)), this, SLOT(nameEditSameLanguage(int)));
+}
+
+void T47progs::nameEditSameLanguage(int)
+{
+    const bool perLanguage = !sameNameCheck->isChecked();
+    for (int k = 0; k < LanguageCount; ++k) {
+        localizedNameEdits[k]->setEnabled(perLanguage);
+        languageCodeLabels[k]->setEnabled(perLanguage);
+        languageFlagLabels[k]->setEnabled(perLanguage);
+    }
+}
+
+void T47progs::savenamewindow()
+{
+    const int row = editTable->currentRow();
+    Program &p = editPrograms[row];
+    putValue(p, progkey::DefaultName, utf8(nameEdit->text()));
+
+    // Only the names the program has room for are written; further children
+    // beyond the seventh are left as they are.
+    const bool same = sameNameCheck->isChecked();
+    const std::vector<Program *> entries = localizedEntries(p);
+    for (int k = 0; k < LanguageCount && k < static_cast<int>(entries.size()); ++k)
+        setEntryName(*entries[k], utf8(same ? nameEdit->text() : localizedNameEdits[k]->text()));
+
+    putValue(p, progkey::MatName, utf8(materialEdit->text()));
+    fillEditTable();
+    showProgram(2, row);
+    nameWindow->close();
+}
+
+void T47progs::closenamewindow()
+{
+    nameWindow->close();
+}

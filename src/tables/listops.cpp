@@ -1,16 +1,393 @@
-// PLACEHOLDER - replaced by the real list operations
+// The operations on the editing list behind the icon buttons around the two
+// tables (copy all, copy selection, new, move up and down, delete), the
+// new-program window, and the two list passes that the transfers use.
 #include "app/t47progs.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
-void T47progs::createTableButtons() { loadedButtons = new QVBoxLayout; editButtons = new QVBoxLayout; }
-void T47progs::openNewProgramWindow() {}
-void T47progs::compactLoadedPrograms() {}
-void T47progs::fillEmptyLocalizedNames() {}
-void T47progs::button3Click() {}
-void T47progs::button4Click() {}
-void T47progs::copySelected() {}
-void T47progs::deleteSelection() {}
-void T47progs::tab2NewProg() {}
-void T47progs::tab2MoveUp() {}
-void T47progs::tab2MoveDown() {}
-void T47progs::savenamelightwindow() {}
-void T47progs::closenamelightwindow() {}
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+QPushButton *tableButton(const char *icon, int iconWidth, int iconHeight)
+{
+    auto *button = new QPushButton;
+    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setIconSize(QSize(iconWidth, iconHeight));
+    button->setFixedWidth(40);
+    return button;
+}
+
+QPushButton *dialogButton(const char *icon)
+{
+    auto *button = new QPushButton;
+    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setIconSize(QSize(32, 32));
+    return button;
+}
+
+QFont titleFont()
+{
+    QFont font(QStringLiteral("Arial"), 12);
+    font.setBold(true);
+    return font;
+}
+
+// Selected rows of a table in the selection model's order: the ranges in the
+// order they were made, each from its top row down.
+QList<int> selectedRowList(QItemSelectionModel *selection)
+{
+    QList<int> rows;
+    if (!selection)
+        return rows;
+    for (const QModelIndex &index : selection->selectedRows(0))
+        rows.append(index.row());
+    return rows;
+}
+
+// The number shown in a row's "Nr." column; a row whose cells were not
+// written (a program without a default name) still stands for row + 1.
+int shownNumber(QTableWidget *table, int row)
+{
+    const QTableWidgetItem *item = table->item(row, 0);
+    return item ? item->text().toInt() : row + 1;
+}
+
+void diagnosticIndex(int index)
+{
+    std::printf("%d\n", index);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+void T47progs::createTableButtons()
+{
+    copyAllButton = tableButton(":/data/images/copyall.png", 32, 41);
+    copyAllButton->setContentsMargins(0, 0, 0, 0);
+    copySelectionButton = tableButton(":/data/images/copysel.png", 32, 41);
+    copySelectionButton->setContentsMargins(0, 0, 0, 0);
+    newButton = tableButton(":/data/images/new.png", 32, 32);
+    moveUpButton = tableButton(":/data/images/moveup.png", 32, 25);
+    moveUpButton->setAutoRepeat(true);
+    moveDownButton = tableButton(":/data/images/movedown.png", 32, 25);
+    moveDownButton->setAutoRepeat(true);
+    deleteAllButton = tableButton(":/data/images/delall.png", 32, 32);
+    deleteSelectionButton = tableButton(":/data/images/delsel.png", 32, 32);
+
+    connect(copyAllButton, &QPushButton::clicked, this, &T47progs::button3Click);
+    connect(copySelectionButton, &QPushButton::clicked, this, &T47progs::copySelected);
+    connect(newButton, &QPushButton::clicked, this, &T47progs::tab2NewProg);
+    connect(moveUpButton, &QPushButton::clicked, this, &T47progs::tab2MoveUp);
+    connect(moveDownButton, &QPushButton::clicked, this, &T47progs::tab2MoveDown);
+    connect(deleteAllButton, &QPushButton::clicked, this, &T47progs::button4Click);
+    connect(deleteSelectionButton, &QPushButton::clicked, this, &T47progs::deleteSelection);
+
+    loadedButtons = new QVBoxLayout;
+    loadedButtons->setContentsMargins(0, 0, 0, 0);
+    loadedButtons->addWidget(copySelectionButton);
+    loadedButtons->addWidget(copyAllButton);
+
+    editButtons = new QVBoxLayout;
+    editButtons->setContentsMargins(0, 0, 0, 0);
+    editButtons->addWidget(newButton);
+    editButtons->addWidget(moveUpButton);
+    editButtons->addWidget(moveDownButton);
+    editButtons->addWidget(deleteSelectionButton);
+    editButtons->addWidget(deleteAllButton);
+}
+
+// Copies all loaded programs into the editing list at the insertion point, in
+// their order, as many as fit below the limit.
+void T47progs::button3Click()
+{
+    setActiveTable(1);
+    const int at = editInsertionPoint();
+    bool full = false;
+    int last = 0;
+    for (int i = 0; i < loadedCount; ++i) {
+        if (editCount >= MaxEditPrograms) {
+            full = true;
+            continue;
+        }
+        for (int k = editCount; k > at + i; --k)
+            editPrograms[k] = editPrograms[k - 1];
+        editPrograms[at + i] = loadedPrograms[i];
+        ++editCount;
+        last = i;
+    }
+    fillEditTable();
+    editTable->clearSelection();
+    if (at + last < editCount)
+        editTable->selectRow(at + last);
+    if (full)
+        showMessage(tr("All 300 program slots occupied!"), InfoMessage);
+    loadedTable->setFocus();
+}
+
+// Copies the selected loaded programs into the editing list at the insertion
+// point, in the order of the selection.
+void T47progs::copySelected()
+{
+    setActiveTable(1);
+    const int at = editInsertionPoint();
+    const QList<int> rows = selectedRowList(loadedSelection);
+    bool full = false;
+    int last = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (editCount >= MaxEditPrograms) {
+            full = true;
+            continue;
+        }
+        const int source = shownNumber(loadedTable, rows.at(i)) - 1;
+        for (int k = editCount; k > at + i; --k)
+            editPrograms[k] = editPrograms[k - 1];
+        editPrograms[at + i] = loadedPrograms[source];
+        ++editCount;
+        last = i;
+    }
+    fillEditTable();
+    editTable->clearSelection();
+    if (at + last < editCount)
+        editTable->selectRow(at + last);
+    if (full)
+        showMessage(tr("All 300 program slots occupied!"), InfoMessage);
+    loadedTable->setFocus();
+}
+
+void T47progs::tab2NewProg()
+{
+    if (editCount >= MaxEditPrograms) {
+        showMessage(tr("All 300 program slots occupied!"), InfoMessage);
+        return;
+    }
+    disableUi();
+    openNewProgramWindow();
+}
+
+void T47progs::openNewProgramWindow()
+{
+    newProgramWindow = new QWidget;
+    newProgramWindow->setWindowTitle(tr("Program name"));
+    setupPopup(newProgramWindow, QStringLiteral("name2"), 400, 230, QPoint(200, 100), true);
+
+    const QFont font = titleFont();
+    auto *title = new QLabel(tr("Program name"));
+    title->setFont(font);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->addStretch();
+    titleRow->addWidget(title);
+    titleRow->addStretch();
+
+    auto *materialLabel = new QLabel(tr("Material"));
+    materialLabel->setFont(font);
+    materialLabel->setFixedWidth(80);
+    materialEdit = new QLineEdit;
+    materialEdit->setMaxLength(9);
+    materialEdit->setFixedWidth(120);
+    auto *materialColumn = new QVBoxLayout;
+    materialColumn->addWidget(materialLabel, 1);
+    materialColumn->addWidget(materialEdit, 1);
+
+    auto *nameLabel = new QLabel(tr("Name"));
+    nameLabel->setFont(font);
+    nameLabel->setFixedWidth(80);
+    nameEdit = new QLineEdit;
+    nameEdit->setMaxLength(20);
+    auto *nameColumn = new QVBoxLayout;
+    nameColumn->addWidget(nameLabel, 1);
+    nameColumn->addWidget(nameEdit, 1);
+
+    auto *editsRow = new QHBoxLayout;
+    editsRow->addLayout(materialColumn);
+    editsRow->addSpacing(10);
+    editsRow->addLayout(nameColumn);
+
+    QPushButton *ok = dialogButton(":/data/images/ok.png");
+    QPushButton *cancel = dialogButton(":/data/images/cancel.png");
+    connect(ok, &QPushButton::clicked, this, &T47progs::savenamelightwindow);
+    connect(cancel, &QPushButton::clicked, this, &T47progs::closenamelightwindow);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(cancel);
+    buttonRow->addStretch();
+    buttonRow->addWidget(ok);
+
+    auto *column = new QVBoxLayout;
+    column->addLayout(titleRow);
+    column->addSpacing(10);
+    column->addStretch();
+    column->addLayout(editsRow);
+    column->addStretch();
+    column->addLayout(buttonRow);
+    newProgramWindow->setLayout(column);
+    newProgramWindow->show();
+}
+
+void T47progs::closenamelightwindow()
+{
+    newProgramWindow->close();
+}
+
+void T47progs::savenamelightwindow()
+{
+    const std::string name = nameEdit->text().toUtf8().toStdString();
+    const std::string material = materialEdit->text().toUtf8().toStdString();
+    if (name.empty() || material.empty()) {
+        showMessage(tr("Please enter program name and material"), InfoMessage);
+        disableUi();
+        return;
+    }
+    // Without the template a new program would have no phases at all.
+    if (!templateLoaded) {
+        showMessage(tr("The template program ./data/empty.xml could not be read. "
+                       "New programs and exports are not possible."),
+                    ErrorMessage);
+        disableUi();
+        newProgramWindow->close();
+        return;
+    }
+
+    const int at = editInsertionPoint();
+    for (int k = editCount; k > at; --k)
+        editPrograms[k] = editPrograms[k - 1];
+    editPrograms[at] = templateProgram;
+    ++editCount;
+
+    Program &program = editPrograms[at];
+    putValue(program, progkey::DefaultName, name);
+    for (Program *entry : localizedEntries(program))
+        setEntryName(*entry, name);
+    putValue(program, progkey::MatName, material);
+
+    setActiveTable(2);
+    fillEditTable();
+    showProgram(2, at);
+    editTable->clearSelection();
+    editTable->selectRow(at);
+    newProgramWindow->close();
+}
+
+// Moves the selected programs one row up; a block that has reached the top
+// stays where it is.
+void T47progs::tab2MoveUp()
+{
+    const QList<int> rows = selectedRowList(editSelection);
+    if (rows.isEmpty())
+        return;
+    QList<int> topDown = rows;
+    std::sort(topDown.begin(), topDown.end());
+    if (topDown.first() == 0)
+        return;
+    for (int i = 0; i < topDown.size(); ++i) {
+        diagnosticIndex(i);
+        const int row = topDown.at(i);
+        swapProgram = editPrograms[row - 1];
+        editPrograms[row - 1] = editPrograms[row];
+        editPrograms[row] = swapProgram;
+    }
+    fillEditTable();
+    editTable->clearSelection();
+    for (int i = 0; i < rows.size(); ++i) {
+        diagnosticIndex(i);
+        editTable->selectRow(rows.at(i) - 1);
+    }
+}
+
+// Moves the selected programs one row down; a block that has reached the end
+// of the list stays where it is.
+void T47progs::tab2MoveDown()
+{
+    const QList<int> rows = selectedRowList(editSelection);
+    if (rows.isEmpty())
+        return;
+    QList<int> bottomUp = rows;
+    std::sort(bottomUp.begin(), bottomUp.end(), [](int a, int b) { return a > b; });
+    if (bottomUp.first() >= editCount - 1)
+        return;
+    for (int row : bottomUp) {
+        swapProgram = editPrograms[row + 1];
+        editPrograms[row + 1] = editPrograms[row];
+        editPrograms[row] = swapProgram;
+    }
+    fillEditTable();
+    editTable->clearSelection();
+    for (int i = 0; i < rows.size(); ++i) {
+        diagnosticIndex(i);
+        editTable->selectRow(rows.at(i) + 1);
+    }
+}
+
+void T47progs::deleteSelection()
+{
+    const QList<int> rows = selectedRowList(editSelection);
+    QList<int> bottomUp = rows;
+    std::sort(bottomUp.begin(), bottomUp.end(), [](int a, int b) { return a > b; });
+    for (int row : bottomUp) {
+        if (row < 0 || row >= editCount)
+            continue;
+        for (int k = row; k < editCount - 1; ++k)
+            editPrograms[k] = editPrograms[k + 1];
+        --editCount;
+    }
+    fillEditTable();
+    if (!rows.isEmpty() && editCount > 0) {
+        editTable->clearSelection();
+        const int first = rows.first();
+        editTable->selectRow(first < editCount ? first : editCount - 1);
+    }
+    showActiveProgram();
+    if (activeTable == 1)
+        loadedTable->setFocus();
+    else
+        editTable->setFocus();
+}
+
+void T47progs::button4Click()
+{
+    editCount = 0;
+    fillEditTable();
+    showActiveProgram();
+}
+
+// Keeps the loaded programs that have a name, in their order.
+void T47progs::compactLoadedPrograms()
+{
+    int kept = 0;
+    for (int i = 0; i < loadedCount; ++i) {
+        const Program &program = loadedPrograms[i];
+        bool named = false;
+        if (hasKey(program, progkey::DefaultName)) {
+            named = !valueAt(program, progkey::DefaultName).empty();
+            for (const Program *entry : localizedEntries(program))
+                named = named || !entryName(*entry).empty();
+        }
+        if (named)
+            scratchPrograms[kept++] = program;
+    }
+    for (int i = 0; i < kept; ++i)
+        loadedPrograms[i] = scratchPrograms[i];
+    loadedCount = kept;
+}
+
+// Gives every empty localized name of the editing list its program's default
+// name.
+void T47progs::fillEmptyLocalizedNames()
+{
+    for (int i = 0; i < editCount; ++i) {
+        Program &program = editPrograms[i];
+        if (!hasKey(program, progkey::DefaultName))
+            continue;
+        const std::string defaultName = valueAt(program, progkey::DefaultName);
+        for (Program *entry : localizedEntries(program)) {
+            if (entryName(*entry).empty())
+                setEntryName(*entry, defaultName);
+        }
+    }
+}
