@@ -114,6 +114,8 @@ private slots:
     void disabledHeatingStillStored();
     void cancelKeepsProgram();
     void zeroHeatingTime();
+    void storedTimesHeldWithinRange_data();
+    void storedTimesHeldWithinRange();
     void burnTempBelowStart();
 
 private:
@@ -517,7 +519,7 @@ void HeatWindowTest::zeroHeatingTime()
     const HeatWidgets h = open(heatingProgram(s), 1);
     QVERIFY(h.window);
     const int held = durationSeconds(h.time);
-    QVERIFY(held >= 420 && held <= 7200);
+    QCOMPARE(held, 420);   // the shortest time at 120 degrees per minute
     QVERIFY(h.gradient->value() >= h.gradient->minimum());
     QCOMPARE(h.gradient->minimum(), 8);
     QCOMPARE(*h.lastGradient, h.gradient->value());
@@ -553,6 +555,41 @@ void HeatWindowTest::burnTempBelowStart()
     QCOMPARE(durationSeconds(h.time), 420);
     QCOMPARE(h.gradient->value(), 120);
     QCOMPARE(h.timeRange->text(), QStringLiteral("07:00 - 120:00 m."));
+}
+
+// Stored times beyond an edit's range open at the nearer end of the range
+// (S = 60, 900 degrees: 07:00 .. 2:00:00; hold 00:00 .. 40:00); a hold of an
+// hour or more forms no minute-and-second time and leaves 00:00.
+void HeatWindowTest::storedTimesHeldWithinRange_data()
+{
+    QTest::addColumn<int>("heatingTime");
+    QTest::addColumn<int>("holdTime");
+    QTest::addColumn<int>("shownHeatingTime");
+    QTest::addColumn<int>("shownHoldTime");
+
+    QTest::newRow("heating above 2 h") << 7500 << 90 << 7200 << 90;
+    QTest::newRow("heating below shortest") << 100 << 90 << 420 << 90;
+    QTest::newRow("hold 2500 s") << 600 << 2500 << 600 << 2400;
+    QTest::newRow("hold 3600 s") << 600 << 3600 << 600 << 0;
+}
+
+void HeatWindowTest::storedTimesHeldWithinRange()
+{
+    QFETCH(int, heatingTime);
+    QFETCH(int, holdTime);
+    QFETCH(int, shownHeatingTime);
+    QFETCH(int, shownHoldTime);
+
+    HeatingSetup s;
+    s.heat1Time = heatingTime;
+    Program program = heatingProgram(s);
+    putNumber(program, progkey::Heat1BurnTime, holdTime);
+    const HeatWidgets h = open(program, 1);
+    QVERIFY(h.window);
+    QCOMPARE(durationSeconds(h.time), shownHeatingTime);
+    QCOMPARE(durationSeconds(h.hold), shownHoldTime);
+    QTest::mouseClick(windowButton(h.window, true), Qt::LeftButton);
+    QCOMPARE(numberAt(w->editPrograms[0], progkey::Heat1BurnTime), shownHoldTime);
 }
 
 QTEST_MAIN(HeatWindowTest)

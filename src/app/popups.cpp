@@ -74,7 +74,8 @@ static int runMessageBox(QWidget *anchor, const QString &text, bool question,
     box.setObjectName(question ? QStringLiteral("m2") : QStringLiteral("m1"));
     if (!styleSheet.isEmpty())
         box.setStyleSheet(styleSheet);
-    box.setWindowModality(Qt::ApplicationModal);
+    // exec() makes the parentless box application-modal; setting the modality
+    // here would turn it back into a framed dialog.
     box.exec();
     return box.clickedButton() == ok ? 0 : 1;
 }

@@ -1,14 +1,181 @@
-// PLACEHOLDER - replaced by the real table code
+// The two program tables: the loaded list on the left, the editing list on the
+// right. Both are built by one recipe, refilled completely after every change
+// of their list, and coloured by which of them is the active table.
 #include "app/t47progs.h"
+
 #include <QAction>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
 #include <QTableWidget>
-void T47progs::createLoadedTable() { loadedTable = new QTableWidget; loadedSelection = loadedTable->selectionModel(); }
-void T47progs::createEditTable() { editCount = 0; editTable = new QTableWidget; editSelection = editTable->selectionModel(); }
-void T47progs::fillLoadedTable() {}
-void T47progs::fillEditTable() {}
-void T47progs::setActiveTable(int table) { activeTable = table; }
-int T47progs::editInsertionPoint() { return editCount; }
-int T47progs::currentLanguage() const { for (int i = 0; i < LanguageCount; ++i) if (languageActions[i] && languageActions[i]->isChecked()) return i; return -1; }
-void T47progs::onClick2() {}
-void T47progs::tableSingleClick() {}
-void T47progs::table2SingleClick() {}
+
+namespace {
+
+const char *const SelectedActive =
+    "QTableWidget::item:selected { background-color: rgb(192,192,255); selection-color: black }";
+const char *const SelectedInactive =
+    "QTableWidget::item:selected { background-color: rgb(192,192,192); selection-color: black }";
+const char *const TitleActive = "color: rgb(64,64,255)";
+const char *const TitleInactive = "color: rgb(64,64,64)";
+
+QTableWidget *buildTable(int rows, const QStringList &headerLabels)
+{
+    auto *table = new QTableWidget;
+    table->setContentsMargins(0, 0, 0, 0);
+    table->setRowCount(rows);
+    table->setColumnCount(3);
+    table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    table->setHorizontalHeaderLabels(headerLabels);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setHighlightSections(false);
+    table->resizeColumnsToContents();
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::MultiSelection);
+    table->setColumnWidth(0, 40);
+    table->setColumnWidth(1, 100);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+QTableWidgetItem *readOnlyItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+} // namespace
+
+// The header labels of both tables; a translation may rename all three.
+static QStringList headerLabels()
+{
+    return T47progs::tr("Nr.;Material;Name").split(QLatin1Char(';'));
+}
+
+void T47progs::createLoadedTable()
+{
+    loadedTable = buildTable(loadedCount, headerLabels());
+    loadedTable->viewport()->installEventFilter(this);
+    loadedSelection = loadedTable->selectionModel();
+    connect(loadedTable, SIGNAL(cellClicked(int,int)), this, SLOT(tableSingleClick()));
+    connect(loadedTable, SIGNAL(cellDoubleClicked(int,int)), this, SLOT(onClick2()));
+    connect(loadedTable->horizontalHeader(), SIGNAL(sectionClicked(int)),
+            this, SLOT(table1HeaderClick(int)));
+    fillLoadedTable();
+}
+
+void T47progs::createEditTable()
+{
+    editCount = 0;
+    editTable = buildTable(0, headerLabels());
+    editTable->viewport()->installEventFilter(this);
+    editSelection = editTable->selectionModel();
+    connect(editTable, SIGNAL(cellClicked(int,int)), this, SLOT(table2SingleClick()));
+    connect(editTable, SIGNAL(cellDoubleClicked(int,int)), this, SLOT(doubleclickTabElement()));
+    connect(editTable->horizontalHeader(), SIGNAL(sectionClicked(int)),
+            this, SLOT(table2HeaderClick(int)));
+    fillEditTable();
+}
+
+// Writes rows 0 .. count - 1 of `table` from `programs`. A program without a
+// default name gets an empty row: it has nothing that could be listed, and
+// the items of whatever stood in that row before must not remain.
+static void fillTable(T47progs *window, QTableWidget *table, const Program *programs, int count)
+{
+    table->setRowCount(count);
+    table->setHorizontalHeaderLabels(headerLabels());
+    const int language = window->currentLanguage();
+    for (int r = 0; r < count; ++r) {
+        const Program &program = programs[r];
+        if (!hasKey(program, progkey::DefaultName)) {
+            for (int column = 0; column < 3; ++column)
+                delete table->takeItem(r, column);
+            continue;
+        }
+        table->setItem(r, 0, readOnlyItem(QString::asprintf("%d", r + 1)));
+        table->setItem(r, 1, readOnlyItem(T47progs::tr(valueAt(program, progkey::MatName).c_str())));
+        table->setItem(r, 2, readOnlyItem(T47progs::tr(displayName(program, language).c_str())));
+    }
+}
+
+void T47progs::fillLoadedTable()
+{
+    fillTable(this, loadedTable, loadedPrograms, loadedCount);
+}
+
+void T47progs::fillEditTable()
+{
+    if (editCountLabel)
+        editCountLabel->setText(QString::asprintf("%d", editCount) + QStringLiteral("/300"));
+    fillTable(this, editTable, editPrograms, editCount);
+}
+
+void T47progs::setActiveTable(int table)
+{
+    activeTable = table;
+    const bool first = table == 1;
+    loadedTable->setStyleSheet(QString::fromLatin1(first ? SelectedActive : SelectedInactive));
+    editTable->setStyleSheet(QString::fromLatin1(first ? SelectedInactive : SelectedActive));
+    if (loadedTitle)
+        loadedTitle->setStyleSheet(QString::fromLatin1(first ? TitleActive : TitleInactive));
+    if (editTitle)
+        editTitle->setStyleSheet(QString::fromLatin1(first ? TitleInactive : TitleActive));
+}
+
+int T47progs::editInsertionPoint()
+{
+    const QModelIndexList rows = editSelection->selectedRows(0);
+    if (rows.isEmpty())
+        return editCount;
+    // The number column holds the row's index + 1, so the copy goes right
+    // below the last listed selected row.
+    const QModelIndex last = rows.last();
+    const QTableWidgetItem *number = editTable->item(last.row(), 0);
+    return number ? number->text().toInt() : last.row() + 1;
+}
+
+int T47progs::currentLanguage() const
+{
+    for (int i = 0; i < LanguageCount; ++i) {
+        if (languageActions[i] && languageActions[i]->isChecked())
+            return i;
+    }
+    return -1;
+}
+
+void T47progs::tableSingleClick()
+{
+    showProgram(1, loadedTable->currentRow());
+    setActiveTable(1);
+}
+
+void T47progs::table2SingleClick()
+{
+    const int row = editTable->currentRow();
+    showProgram(2, row);
+    setActiveTable(2);
+    if (editCount != 0 && row >= 0 && row < editCount) {
+        initHeat1Gradient();
+        initHeat2Gradient();
+    }
+}
+
+void T47progs::onClick2()
+{
+    const int row = loadedTable->currentRow();
+    loadedTable->selectRow(row);
+    const int at = editInsertionPoint();
+    if (editCount >= MaxEditPrograms) {
+        showMessage(tr("All 300 program slots occupied!"), InfoMessage);
+    } else if (row >= 0 && row < loadedCount) {
+        for (int i = editCount - 1; i >= at; --i)
+            editPrograms[i + 1] = editPrograms[i];
+        editPrograms[at] = loadedPrograms[row];
+        ++editCount;
+        fillEditTable();
+        editTable->clearSelection();
+        editTable->selectRow(at);
+    }
+    loadedTable->setFocus();
+}

@@ -1,0 +1,335 @@
+// Message boxes, the disabling of the main window around pop-ups, and the
+// event filter's routes: clicks on the overview and the closing of pop-ups.
+#include "testsupport.h"
+
+#include <QAction>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+// Looks at the next message box, optionally presses Esc first, then presses
+// the button at position `answer` if the box is still open.
+class BoxProbe : public QObject
+{
+public:
+    explicit BoxProbe(int answer, bool escapeFirst) : answer(answer), escapeFirst(escapeFirst)
+    {
+        connect(&timer, &QTimer::timeout, this, [this] { poll(); });
+        timer.start(5);
+    }
+
+    bool seen = false;
+    bool survivedEscape = false;
+    bool mainWindowDisabled = false;
+    Qt::WindowFlags flags;
+    QPoint position;
+    QFont font;
+    int buttonCount = 0;
+    QString styleSheet;
+    QString objectName;
+
+    T47progs *window = nullptr;
+
+private:
+    void poll()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) {
+            if (pressedEscape)
+                timer.stop();
+            return;
+        }
+        if (!seen) {
+            seen = true;
+            flags = box->windowFlags();
+            position = box->pos();
+            font = box->font();
+            buttonCount = box->buttons().size();
+            styleSheet = box->styleSheet();
+            objectName = box->objectName();
+            mainWindowDisabled = window && !window->centralPanel->isEnabled()
+                                 && !window->fileToolBar->isEnabled();
+            if (escapeFirst) {
+                pressedEscape = true;
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
+        } else if (pressedEscape) {
+            survivedEscape = true;
+        }
+        timer.stop();
+        box->buttons().at(answer)->click();
+    }
+
+    QTimer timer;
+    int answer;
+    bool escapeFirst;
+    bool pressedEscape = false;
+};
+
+using WindowMember = QWidget *T47progs::*;
+
+} // namespace
+
+class PopupsTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestFolders> folders;
+    std::unique_ptr<T47progs> w;
+
+    QList<QWidget *> overviewWidgets() const
+    {
+        return {w->headerPanel, w->preDryPanel, w->heat1Panel, w->heat2Panel, w->coolingPanel,
+                w->preDryDetailPanel, w->vac1Panel, w->vac2Panel};
+    }
+
+    static const QList<WindowMember> &popupMembers()
+    {
+        static const QList<WindowMember> members = {
+            &T47progs::preDryWindow, &T47progs::heat1Window, &T47progs::heat2Window,
+            &T47progs::coolingWindow, &T47progs::vac1Window, &T47progs::vac2Window,
+            &T47progs::nameWindow, &T47progs::newProgramWindow, &T47progs::saveWindow,
+            &T47progs::loadWindow, &T47progs::deleteWindow, &T47progs::aboutWindow};
+        return members;
+    }
+
+    void setEditList(int count, bool heatingsOn)
+    {
+        for (int i = 0; i < count; ++i) {
+            Program p = namedProgram("E" + std::to_string(i + 1));
+            putSwitch(p, progkey::Heat1Enabled, heatingsOn);
+            putSwitch(p, progkey::Heat2Enabled, heatingsOn);
+            putSwitch(p, progkey::Vac1Enabled, true);
+            putSwitch(p, progkey::Vac2Enabled, true);
+            w->editPrograms[i] = p;
+        }
+        w->editCount = count;
+        w->fillEditTable();
+    }
+
+private slots:
+    void init()
+    {
+        folders = std::make_unique<TestFolders>();
+        w = openMainWindow();
+        w->languageActions[1]->trigger();
+    }
+    void cleanup()
+    {
+        for (WindowMember member : popupMembers()) {
+            delete (w.get()->*member);
+            w.get()->*member = nullptr;
+        }
+        w.reset();
+        folders.reset();
+    }
+
+    void messageBoxes_data()
+    {
+        QTest::addColumn<int>("kind");   // 0: askOkCancel
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("escapeFirst");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("survivesEscape");
+        QTest::addColumn<QString>("objectName");
+        QTest::addColumn<QString>("styleSheet");
+
+        const QString red = QStringLiteral("QWidget#m1{border: 2px solid rgb(255,0,0)}");
+        const QString blue1 = QStringLiteral("QWidget#m1{border: 2px solid rgb(0,0,255)}");
+        const QString blue2 = QStringLiteral("QWidget#m2{border: 2px solid rgb(0,0,255)}");
+        QTest::newRow("error") << 1 << 0 << false << -1 << false << "m1" << red;
+        QTest::newRow("info") << 2 << 0 << false << -1 << false << "m1" << blue1;
+        QTest::newRow("kind 3: no border") << 3 << 0 << false << -1 << false << "m1" << "";
+        QTest::newRow("message, Esc") << 2 << 0 << true << -1 << false << "m1" << blue1;
+        QTest::newRow("question, OK") << 0 << 0 << false << 0 << false << "m2" << blue2;
+        QTest::newRow("question, Cancel") << 0 << 1 << false << 1 << false << "m2" << blue2;
+        QTest::newRow("question, Esc then OK") << 0 << 0 << true << 0 << true << "m2" << blue2;
+        QTest::newRow("question, Esc then Cancel") << 0 << 1 << true << 1 << true << "m2" << blue2;
+    }
+    void messageBoxes()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, answer);
+        QFETCH(bool, escapeFirst);
+        QFETCH(int, result);
+        QFETCH(bool, survivesEscape);
+        QFETCH(QString, objectName);
+        QFETCH(QString, styleSheet);
+
+        // As when a pop-up is open behind the box.
+        w->disableUi();
+        BoxProbe probe(answer, escapeFirst);
+        probe.window = w.get();
+        if (kind == 0)
+            QCOMPARE(w->askOkCancel(QStringLiteral("Question?")), result);
+        else
+            w->showMessage(QStringLiteral("Message"), kind);
+
+        QVERIFY(probe.seen);
+        QCOMPARE(probe.survivedEscape, survivesEscape);
+        QCOMPARE(probe.objectName, objectName);
+        QCOMPARE(probe.styleSheet, styleSheet);
+        QCOMPARE(probe.buttonCount, kind == 0 ? 2 : 1);
+        QVERIFY(probe.flags & Qt::FramelessWindowHint);
+        QVERIFY(probe.mainWindowDisabled);
+        QCOMPARE(probe.position, w->centralPanel->mapToGlobal(QPoint(200, 300)));
+        QCOMPARE(probe.font.family(), QStringLiteral("Arial"));
+        QCOMPARE(probe.font.pointSize(), 12);
+        QVERIFY(probe.font.bold());
+        // Enabled afterwards, even though it was disabled before.
+        QVERIFY(w->centralPanel->isEnabled());
+        QVERIFY(w->fileToolBar->isEnabled());
+        QVERIFY(w->fileMenu->isEnabled());
+        QVERIFY(w->languageMenu->isEnabled());
+        QVERIFY(w->helpMenu->isEnabled());
+    }
+
+    void overviewRefusesWhileLoadedTableActive()
+    {
+        MessageAnswerer answerer;
+        setEditList(2, true);
+        clickCell(w->loadedTable, 0);
+        QCOMPARE(w->activeTable, 1);
+
+        const QList<QWidget *> widgets = overviewWidgets();
+        for (QWidget *widget : widgets)
+            QTest::mouseClick(widget, Qt::LeftButton);
+        QCOMPARE(answerer.texts.size(), widgets.size());
+        for (int i = 0; i < widgets.size(); ++i) {
+            QCOMPARE(answerer.texts[i], QStringLiteral("Only programs in the right table can be edited!"));
+            QCOMPARE(answerer.styleSheets[i], QStringLiteral("QWidget#m1{border: 2px solid rgb(0,0,255)}"));
+        }
+        QVERIFY(w->centralPanel->isEnabled());
+
+        // While a pop-up is open the overview does nothing.
+        w->disableUi();
+        for (QWidget *widget : widgets)
+            QTest::mouseClick(widget, Qt::LeftButton);
+        QCOMPARE(answerer.texts.size(), widgets.size());
+        QVERIFY(!w->centralPanel->isEnabled());
+        for (WindowMember member : popupMembers())
+            QVERIFY(!(w.get()->*member));
+    }
+
+    void overviewDoesNothingWithoutPrograms()
+    {
+        MessageAnswerer answerer;
+        w->setActiveTable(2);
+        QCOMPARE(w->editCount, 0);
+        for (QWidget *widget : overviewWidgets())
+            QTest::mouseClick(widget, Qt::LeftButton);
+        QVERIFY(answerer.texts.isEmpty());
+        QVERIFY(w->centralPanel->isEnabled());
+        for (WindowMember member : popupMembers())
+            QVERIFY(!(w.get()->*member));
+    }
+
+    void overviewOpensEditors_data()
+    {
+        QTest::addColumn<int>("panel");   // index into overviewWidgets()
+        QTest::addColumn<int>("window");  // index into popupMembers()
+        QTest::newRow("header: names") << 0 << 6;
+        QTest::newRow("pre-drying") << 1 << 0;
+        QTest::newRow("1st heating") << 2 << 1;
+        QTest::newRow("2nd heating") << 3 << 2;
+        QTest::newRow("cooling") << 4 << 3;
+        QTest::newRow("pre-drying details") << 5 << 0;
+        QTest::newRow("1st vacuum") << 6 << 4;
+        QTest::newRow("2nd vacuum") << 7 << 5;
+    }
+    void overviewOpensEditors()
+    {
+        QFETCH(int, panel);
+        QFETCH(int, window);
+        MessageAnswerer answerer;
+        setEditList(3, true);
+        clickCell(w->editTable, 1);
+        QCOMPARE(w->activeTable, 2);
+
+        QTest::mouseClick(overviewWidgets()[panel], Qt::LeftButton);
+        QVERIFY(answerer.texts.isEmpty());
+        // The main window is disabled under the editor that opens.
+        QVERIFY(!w->centralPanel->isEnabled());
+        QVERIFY(!w->fileToolBar->isEnabled());
+        QWidget *opened = w.get()->*popupMembers()[window];
+        if (opened)   // the editor exists: closing it returns to the editing table
+        {
+            QVERIFY(opened->isVisible());
+            opened->close();
+            QVERIFY(w->centralPanel->isEnabled());
+            QCOMPARE(w->focusWidget(), w->editTable);
+        }
+    }
+
+    void vacuumPanelNeedsItsHeating_data()
+    {
+        QTest::addColumn<int>("panel");
+        QTest::newRow("1st vacuum") << 6;
+        QTest::newRow("2nd vacuum") << 7;
+    }
+    void vacuumPanelNeedsItsHeating()
+    {
+        QFETCH(int, panel);
+        MessageAnswerer answerer;
+        setEditList(2, false);
+        clickCell(w->editTable, 0);
+        QCOMPARE(w->activeTable, 2);
+
+        QTest::mouseClick(overviewWidgets()[panel], Qt::LeftButton);
+        QVERIFY(answerer.texts.isEmpty());
+        QVERIFY(w->centralPanel->isEnabled());
+        QVERIFY(!w->vac1Window);
+        QVERIFY(!w->vac2Window);
+    }
+
+    void closingPopupsEnablesTheWindow_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<bool>("focusToEditTable");
+        const char *const names[] = {"preDryWindow", "heat1Window", "heat2Window", "coolingWindow",
+                                     "vac1Window", "vac2Window", "nameWindow", "newProgramWindow",
+                                     "saveWindow", "loadWindow", "deleteWindow", "aboutWindow"};
+        for (int i = 0; i < popupMembers().size(); ++i)
+            QTest::newRow(names[i]) << i << (i < 8);
+    }
+    void closingPopupsEnablesTheWindow()
+    {
+        QFETCH(int, window);
+        QFETCH(bool, focusToEditTable);
+        auto *popup = new QWidget;
+        w.get()->*popupMembers()[window] = popup;
+        popup->installEventFilter(w.get());
+        w->loadedTable->setFocus();
+        w->disableUi();
+        popup->show();
+
+        QVERIFY(popup->close());
+        QVERIFY(!popup->isVisible());
+        QVERIFY(w->centralPanel->isEnabled());
+        QVERIFY(w->fileMenu->isEnabled());
+        QVERIFY(w->fileToolBar->isEnabled());
+        QCOMPARE(w->focusWidget() == w->editTable, focusToEditTable);
+    }
+
+    void closingOtherWindowsChangesNothing()
+    {
+        QWidget stranger;
+        stranger.installEventFilter(w.get());
+        stranger.show();
+        w->disableUi();
+        stranger.close();
+        QVERIFY(!w->centralPanel->isEnabled());
+        w->enableUi();
+    }
+};
+
+QTEST_MAIN(PopupsTest)
+#include "tst_popups.moc"
