@@ -160,7 +160,7 @@ void T47progs::helpcontents2()
 void T47progs::aboutwindow()
 {
     disableUi();
-    aboutWindow = new QWidget;
+    replacePopup(aboutWindow);
     aboutWindow->setWindowTitle(tr("About"));
     setupPopup(aboutWindow, QStringLiteral("about1"), 600, 400, QPoint(100, 50), true);
 

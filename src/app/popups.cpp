@@ -115,6 +115,14 @@ void T47progs::setupPopup(QWidget *window, const QString &objectName, int width,
                           + QStringLiteral("{border: 2px solid rgb(128,128,128)}"));
 }
 
+QWidget *T47progs::replacePopup(QWidget *&member)
+{
+    if (member)
+        member->deleteLater();
+    member = new QWidget;
+    return member;
+}
+
 bool T47progs::hasCurrentProgram() const
 {
     if (!editTable)

@@ -68,6 +68,9 @@ public:
     void showMessage(const QString &text, int kind);
     int askOkCancel(const QString &text);
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A new window for a pop-up member; the window of an earlier opening is
+    // closed and not used again, so it is deleted.
+    QWidget *replacePopup(QWidget *&member);
     // Steps shared by every pop-up window: size, modality, position, frame,
     // border; installs this window as event filter when `watched` is true.
     void setupPopup(QWidget *window, const QString &objectName, int width, int height,

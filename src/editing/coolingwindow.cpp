@@ -117,7 +117,7 @@ void T47progs::buildCoolingWindow()
     buttonRow->addWidget(okButton);
     column->addLayout(buttonRow);
 
-    coolingWindow = new QWidget;
+    replacePopup(coolingWindow);
     coolingWindow->setLayout(column);
     coolingWindow->setWindowTitle(tr("Cooling"));
     setupPopup(coolingWindow, QStringLiteral("w4"), 270, 300, QPoint(100, 260), true);

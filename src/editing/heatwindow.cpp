@@ -231,11 +231,7 @@ void buildHeatWindow(T47progs &w, const HeatWindow &h)
     column->addStretch();
     column->addLayout(labelRow(cancelButton, okButton));
 
-    // The window of an earlier opening is closed and not used again.
-    if (QWidget *old = w.*h.window)
-        old->deleteLater();
-    auto *window = new QWidget;
-    w.*h.window = window;
+    QWidget *window = w.replacePopup(w.*h.window);
     window->setLayout(column);
     window->setWindowTitle(T47progs::tr(h.title));
     w.setupPopup(window, QString::fromLatin1(h.objectName), 270, 350, QPoint(100, 260), true);

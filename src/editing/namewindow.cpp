@@ -128,7 +128,7 @@ void T47progs::buildNameWindow()
     buttonRow->addWidget(okButton);
     column->addLayout(buttonRow);
 
-    nameWindow = new QWidget;
+    replacePopup(nameWindow);
     nameWindow->setWindowTitle(tr("Name"));
     nameWindow->setLayout(column);
     setupPopup(nameWindow, QStringLiteral("name1"), 350, 480, QPoint(200, 100), true);

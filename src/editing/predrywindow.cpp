@@ -180,7 +180,7 @@ void T47progs::buildPreDryWindow()
     buttonRow->addWidget(okButton, 0);
     column->addLayout(buttonRow);
 
-    preDryWindow = new QWidget;
+    replacePopup(preDryWindow);
     preDryWindow->setWindowTitle(tr("Predry"));
     preDryWindow->setLayout(column);
     setupPopup(preDryWindow, QStringLiteral("w1"), 270, 350, QPoint(100, 260), true);

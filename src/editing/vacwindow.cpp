@@ -180,8 +180,7 @@ void buildVacuumWindow(T47progs &mw, const VacuumWindow &w)
     buttonRow->addWidget(okButton);
     column->addLayout(buttonRow);
 
-    QWidget *window = new QWidget;
-    mw.*w.window = window;
+    QWidget *window = mw.replacePopup(mw.*w.window);
     window->setLayout(column);
     window->setWindowTitle(title);
     mw.setupPopup(window, QString::fromLatin1(w.objectName), 270, 230, QPoint(100, 260), true);

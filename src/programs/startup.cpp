@@ -211,7 +211,16 @@ T47progs::T47progs()
                     ErrorMessage);
 }
 
-T47progs::~T47progs() = default;
+T47progs::~T47progs()
+{
+    // Pop-ups are top-level windows without a parent.
+    QWidget *const popups[] = {preDryWindow, heat1Window, heat2Window, vac1Window, vac2Window,
+                               coolingWindow, nameWindow, newProgramWindow, aboutWindow,
+                               saveWindow, loadWindow, deleteWindow, exportWindow,
+                               importWindow, prepareWindow, kelvaneWindow};
+    for (QWidget *popup : popups)
+        delete popup;
+}
 
 void T47progs::createUserDataFolder()
 {

@@ -174,7 +174,7 @@ void T47progs::tab2NewProg()
 
 void T47progs::openNewProgramWindow()
 {
-    newProgramWindow = new QWidget;
+    replacePopup(newProgramWindow);
     newProgramWindow->setWindowTitle(tr("Program name"));
     setupPopup(newProgramWindow, QStringLiteral("name2"), 400, 230, QPoint(200, 100), true);
 
