@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the preinstalled program sets of data/programs.
 
-Run from anywhere: python3 data/programs/generate.py
+Run from anywhere: python3 data/generate_programs.py
 Each set folder is emptied of its program files and written anew in the
 program-file layout (CR LF line ends, no XML declaration). Heating times and
 vacuum times are derived from the heating rates with the same extended
@@ -302,7 +302,7 @@ SETS = {
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
+    here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "programs")
     for set_name, programs in SETS.items():
         folder = os.path.join(here, set_name)
         os.makedirs(folder, exist_ok=True)
