@@ -1,6 +1,7 @@
 // The command actions, the File, Language and Help menus, the tool bar, the
 // switch of the user-interface language, the manuals and the about window.
 #include "app/t47progs.h"
+#include "app/popupwidgets.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -191,9 +192,7 @@ void T47progs::aboutwindow()
     topRow->addLayout(texts);
     topRow->addStretch();
 
-    auto *ok = new QPushButton;
-    ok->setIcon(QIcon(QStringLiteral(":/data/images/ok.png")));
-    ok->setIconSize(QSize(32, 32));
+    QPushButton *ok = dialogButton(":/data/images/ok.png");
     connect(ok, &QPushButton::clicked, this, &T47progs::aboutWindowOkButton);
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addStretch();

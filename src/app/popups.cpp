@@ -2,6 +2,7 @@
 // boxes, the shared pop-up set-up, and the event filter that routes clicks on
 // the overview and the closing of pop-ups.
 #include "app/t47progs.h"
+#include "app/popupwidgets.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -18,14 +19,6 @@ void setEnabledIfBuilt(QWidget *widget, bool enabled)
 {
     if (widget)
         widget->setEnabled(enabled);
-}
-
-QPushButton *iconButton(const char *icon)
-{
-    auto *button = new QPushButton;
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
-    button->setIconSize(QSize(32, 32));
-    return button;
 }
 
 } // namespace
@@ -52,8 +45,8 @@ void T47progs::enableUi()
 static int runMessageBox(QWidget *anchor, const QString &text, bool question,
                          const QString &styleSheet)
 {
-    QPushButton *cancel = question ? iconButton(":/data/images/cancel.png") : nullptr;
-    QPushButton *ok = iconButton(":/data/images/ok.png");
+    QPushButton *cancel = question ? dialogButton(":/data/images/cancel.png") : nullptr;
+    QPushButton *ok = dialogButton(":/data/images/ok.png");
     QFont font(QStringLiteral("Arial"), 12);
     font.setBold(true);
 

@@ -1,6 +1,7 @@
 // The cooling window: whether cooling is on, its temperature (at most 20
 // degrees below the last phase before it, never below 60), time and lift.
 #include "app/t47progs.h"
+#include "app/popupwidgets.h"
 #include "editing/mytime.h"
 
 #include <QCheckBox>
@@ -13,22 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel *iconLabel(const char *image)
-{
-    auto *label = new QLabel;
-    label->setPixmap(QPixmap(QString::fromLatin1(image)));
-    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    return label;
-}
-
-QPushButton *iconButton(const char *icon)
-{
-    auto *button = new QPushButton;
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
-    button->setIconSize(QSize(32, 32));
-    return button;
-}
 
 QHBoxLayout *group(QWidget *icon, QWidget *input)
 {
@@ -67,8 +52,8 @@ void T47progs::buildCoolingWindow()
     coolingTempRangeLabel = new QLabel(QString::fromUtf8("0 - 1200 \u00b0C  "));
     auto *liftRangeLabel = new QLabel(QStringLiteral("0 - 100 %"));
 
-    QPushButton *okButton = iconButton(":/data/images/ok.png");
-    QPushButton *cancelButton = iconButton(":/data/images/cancel.png");
+    QPushButton *okButton = dialogButton(":/data/images/ok.png");
+    QPushButton *cancelButton = dialogButton(":/data/images/cancel.png");
     connect(okButton, SIGNAL(clicked()), this, SLOT(saverow4displaywindow()));
     connect(cancelButton, SIGNAL(clicked()), this, SLOT(closerow4displaywindow()));
 

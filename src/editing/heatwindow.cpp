@@ -3,6 +3,7 @@
 // and temperature together while the window is open. Both windows are one
 // design; a table of member pointers names what differs between them.
 #include "app/t47progs.h"
+#include "app/popupwidgets.h"
 #include "editing/mytime.h"
 #include "editing/phasemath.h"
 
@@ -87,22 +88,6 @@ const HeatWindow SecondHeatWindow = {
     &T47progs::closerow3displaywindow, &T47progs::initHeat2Gradient};
 
 const QTime TwoHours(2, 0, 0);
-
-QLabel *iconLabel(const char *image)
-{
-    auto *label = new QLabel;
-    label->setPixmap(QPixmap(QString::fromLatin1(image)));
-    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    return label;
-}
-
-QPushButton *iconButton(const char *icon)
-{
-    auto *button = new QPushButton;
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
-    button->setIconSize(QSize(32, 32));
-    return button;
-}
 
 myTime *durationEdit(const char *format)
 {
@@ -197,9 +182,9 @@ void buildHeatWindow(T47progs &w, const HeatWindow &h)
     auto *holdRangeLabel = new QLabel(QStringLiteral("0 - 40:00 m."));
     w.*h.tempRangeLabel = new QLabel(QString::asprintf("%d - %d \u00b0C", lowestBurnTemp, upper));
 
-    QPushButton *okButton = iconButton(":/data/images/ok.png");
+    QPushButton *okButton = dialogButton(":/data/images/ok.png");
     QObject::connect(okButton, &QPushButton::clicked, &w, h.okSlot);
-    QPushButton *cancelButton = iconButton(":/data/images/cancel.png");
+    QPushButton *cancelButton = dialogButton(":/data/images/cancel.png");
     QObject::connect(cancelButton, &QPushButton::clicked, &w, h.cancelSlot);
     auto *title = new QLabel(T47progs::tr(h.title));
     title->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));

@@ -1,6 +1,7 @@
 // The program-name window: default name, the seven localized names (by
 // position de, en, fr, it, es, pt, zh) and the material of the current program.
 #include "app/t47progs.h"
+#include "app/popupwidgets.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -21,14 +22,6 @@ const char *const flagImages[T47progs::LanguageCount] = {
     ":/data/images/de.png", ":/data/images/en.png", ":/data/images/fr.png",
     ":/data/images/it.png", ":/data/images/es.png", ":/data/images/pt.png",
     ":/data/images/zh.png"};
-
-QPushButton *iconButton(const char *icon)
-{
-    auto *button = new QPushButton;
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
-    button->setIconSize(QSize(32, 32));
-    return button;
-}
 
 std::string utf8(const QString &text)
 {
@@ -83,8 +76,8 @@ void T47progs::buildNameWindow()
     materialLabel->setFont(boldFont);
     materialLabel->setFixedWidth(80);
 
-    QPushButton *okButton = iconButton(":/data/images/ok.png");
-    QPushButton *cancelButton = iconButton(":/data/images/cancel.png");
+    QPushButton *okButton = dialogButton(":/data/images/ok.png");
+    QPushButton *cancelButton = dialogButton(":/data/images/cancel.png");
     connect(cancelButton, SIGNAL(clicked()), this, SLOT(closenamewindow()));
     connect(okButton, SIGNAL(clicked()), this, SLOT(savenamewindow()));
 

@@ -2,6 +2,7 @@
 // three stages with their lift positions, and its temperature, bounded by the
 // first later phase that is on.
 #include "app/t47progs.h"
+#include "app/popupwidgets.h"
 #include "editing/mytime.h"
 #include "editing/phasemath.h"
 
@@ -29,14 +30,6 @@ QString minutesText(int seconds)
     return QString::asprintf("%02d:%02d", seconds / 60, seconds % 60);
 }
 
-QLabel *iconLabel(const char *image)
-{
-    auto *label = new QLabel;
-    label->setPixmap(QPixmap(QString::fromLatin1(image)));
-    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    return label;
-}
-
 myTime *minuteEdit()
 {
     auto *edit = new myTime;
@@ -61,14 +54,6 @@ void addInput(QHBoxLayout *row, QWidget *icon, QWidget *input)
     row->addWidget(icon, 1);
     row->addWidget(input, 1);
     row->addStretch(0);
-}
-
-QPushButton *iconButton(const char *icon)
-{
-    auto *button = new QPushButton;
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
-    button->setIconSize(QSize(32, 32));
-    return button;
 }
 
 QString totalRangeText(int subTimes)
@@ -112,8 +97,8 @@ void T47progs::buildPreDryWindow()
     preDrySubTimeRangeLabel = new QLabel(QStringLiteral("0 - 40:00 m."));
     auto *liftRangeLabel = new QLabel(QStringLiteral("0 - 100 %"));
 
-    QPushButton *okButton = iconButton(":/data/images/ok.png");
-    QPushButton *cancelButton = iconButton(":/data/images/cancel.png");
+    QPushButton *okButton = dialogButton(":/data/images/ok.png");
+    QPushButton *cancelButton = dialogButton(":/data/images/cancel.png");
     connect(cancelButton, SIGNAL(clicked()), this, SLOT(closerow1displaywindow()));
     connect(okButton, SIGNAL(clicked()), this, SLOT(saverow1displaywindow()));
 

@@ -3,6 +3,7 @@
 // end of that heating's hold. The table below holds everything in which the
 // second window differs from the first.
 #include "app/t47progs.h"
+#include "app/popupwidgets.h"
 #include "editing/mytime.h"
 #include "editing/phasemath.h"
 
@@ -70,22 +71,6 @@ const VacuumWindow secondVacuum = {
     true,
 };
 
-QLabel *iconLabel(const char *image)
-{
-    auto *label = new QLabel;
-    label->setPixmap(QPixmap(QString::fromLatin1(image)));
-    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    return label;
-}
-
-QPushButton *iconButton(const char *icon)
-{
-    auto *button = new QPushButton;
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
-    button->setIconSize(QSize(32, 32));
-    return button;
-}
-
 // Longest vacuum for start temperature v, from the heating as stored. When
 // the burn temperature is not above the heating's start, only the hold
 // remains (maxVacuumTime gives the hold time then).
@@ -136,8 +121,8 @@ void buildVacuumWindow(T47progs &mw, const VacuumWindow &w)
     QLabel *tempRangeLabel = new QLabel(QString::fromUtf8("0 - 1 \u00b0C  "));
     mw.*w.tempRangeLabel = tempRangeLabel;
 
-    QPushButton *okButton = iconButton(":/data/images/ok.png");
-    QPushButton *cancelButton = iconButton(":/data/images/cancel.png");
+    QPushButton *okButton = dialogButton(":/data/images/ok.png");
+    QPushButton *cancelButton = dialogButton(":/data/images/cancel.png");
     QObject::connect(cancelButton, SIGNAL(clicked()), &mw, w.closeSlot);
     QObject::connect(okButton, SIGNAL(clicked()), &mw, w.saveSlot);
 

@@ -2,6 +2,7 @@
 // tables (copy all, copy selection, new, move up and down, delete), the
 // new-program window, and the two list passes that the transfers use.
 #include "app/t47progs.h"
+#include "app/popupwidgets.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -22,14 +23,6 @@ QPushButton *tableButton(const char *icon, int iconWidth, int iconHeight)
     button->setIcon(QIcon(QString::fromLatin1(icon)));
     button->setIconSize(QSize(iconWidth, iconHeight));
     button->setFixedWidth(40);
-    return button;
-}
-
-QPushButton *dialogButton(const char *icon)
-{
-    auto *button = new QPushButton;
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
-    button->setIconSize(QSize(32, 32));
     return button;
 }
 
