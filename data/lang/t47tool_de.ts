@@ -1,0 +1,255 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>T47progs</name>
+    <message>
+        <location filename="../../src/app/popups.cpp" line="179"/>
+        <source>Only programs in the right table can be edited!</source>
+        <translation>Nur Programme in der rechten Tabelle können bearbeitet werden!</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/coolingwindow.cpp" line="30"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="144"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="73"/>
+        <location filename="../../src/editing/vacwindow.cpp" line="99"/>
+        <source>Enabled</source>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/coolingwindow.cpp" line="60"/>
+        <location filename="../../src/editing/coolingwindow.cpp" line="107"/>
+        <source>Cooling</source>
+        <translation>Abkühlung</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/predrywindow.cpp" line="105"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="169"/>
+        <source>Predry</source>
+        <translation>Vortrocknung</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/vacwindow.cpp" line="53"/>
+        <source>1. Vacuum</source>
+        <translation>1. Vakuum</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/vacwindow.cpp" line="64"/>
+        <source>2. Vacuum</source>
+        <translation>2. Vakuum</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="92"/>
+        <source>Could not create AppData directory!</source>
+        <translation>AppData-Verzeichnis konnte nicht erstellt werden!</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="95"/>
+        <source>Could not create Local directory!</source>
+        <translation>Local-Verzeichnis konnte nicht erstellt werden!</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="43"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="44"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="45"/>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="46"/>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="47"/>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="48"/>
+        <location filename="../../src/app/menus.cpp" line="49"/>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="50"/>
+        <source>&amp;Load</source>
+        <translation>&amp;Laden</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="51"/>
+        <source>&amp;Prepare</source>
+        <translation>&amp;Vorbereiten</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="52"/>
+        <source>&amp;Delete</source>
+        <translation>L&amp;öschen</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="73"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="87"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="91"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="92"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Handbuch</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="95"/>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Kurzanleitung</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="97"/>
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="131"/>
+        <location filename="../../src/programs/startup.cpp" line="164"/>
+        <source>Loaded programs</source>
+        <translation>Geladene Programme</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="132"/>
+        <location filename="../../src/programs/startup.cpp" line="166"/>
+        <source>Programs for editing</source>
+        <translation>Programme zum Bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="165"/>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="173"/>
+        <source>&lt;font size = 4 color = black &gt; Am Beispielhof 47, 98765 Musterstadt &lt;/font&gt;</source>
+        <translation>&lt;font size = 4 color = black &gt; Am Beispielhof 47, 98765 Musterstadt &lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="174"/>
+        <source>&lt;font size = 4 color = black &gt; Germany &lt;/font&gt;</source>
+        <translation>&lt;font size = 4 color = black &gt; Deutschland &lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="130"/>
+        <location filename="../../src/programs/startup.cpp" line="202"/>
+        <source>opened program list: </source>
+        <translation>geöffnete Programmliste: </translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="209"/>
+        <location filename="../../src/tables/listops.cpp" line="242"/>
+        <source>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</source>
+        <translation>Das Vorlagenprogramm ./data/empty.xml konnte nicht gelesen werden. Neue Programme und Exporte sind nicht möglich.</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="230"/>
+        <source>Could not create home working directory!</source>
+        <translation>Arbeitsverzeichnis im Benutzerordner konnte nicht erstellt werden!</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="233"/>
+        <source>Could not create home programs directory!</source>
+        <translation>Programmverzeichnis im Benutzerordner konnte nicht erstellt werden!</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="245"/>
+        <source>Could not create program directory!</source>
+        <translation>Programmverzeichnis konnte nicht erstellt werden!</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="251"/>
+        <source>Could not copy programs!</source>
+        <translation>Programme konnten nicht kopiert werden!</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="309"/>
+        <source>Save programs selection?</source>
+        <translation>Programmauswahl speichern?</translation>
+    </message>
+    <message>
+        <location filename="../../src/tables/tables.cpp" line="53"/>
+        <source>Nr.;Material;Name</source>
+        <translation>Nr.;Material;Name</translation>
+    </message>
+    <message>
+        <location filename="../../src/tables/listops.cpp" line="124"/>
+        <location filename="../../src/tables/listops.cpp" line="154"/>
+        <location filename="../../src/tables/listops.cpp" line="161"/>
+        <location filename="../../src/tables/tables.cpp" line="170"/>
+        <source>All 300 program slots occupied!</source>
+        <translation>Alle 300 Programmplätze sind belegt!</translation>
+    </message>
+    <message>
+        <location filename="../../src/tables/listops.cpp" line="236"/>
+        <source>Please enter program name and material</source>
+        <translation>Bitte Programmname und Material eingeben</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/heatwindow.cpp" line="67"/>
+        <source>1. Heating</source>
+        <translation>1. Aufheizen</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/heatwindow.cpp" line="79"/>
+        <source>2. Heating</source>
+        <translation>2. Aufheizen</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/heatwindow.cpp" line="178"/>
+        <source>&lt;b&gt;PEAK</source>
+        <translation>&lt;b&gt;SPITZE</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/heatwindow.cpp" line="181"/>
+        <source>&lt;b&gt;PLATEAU</source>
+        <translation>&lt;b&gt;PLATEAU</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/namewindow.cpp" line="46"/>
+        <source>Same name for all languages</source>
+        <translation>Gleicher Name für alle Sprachen</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/namewindow.cpp" line="60"/>
+        <location filename="../../src/editing/namewindow.cpp" line="125"/>
+        <location filename="../../src/tables/listops.cpp" line="192"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/namewindow.cpp" line="75"/>
+        <location filename="../../src/tables/listops.cpp" line="182"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/namewindow.cpp" line="84"/>
+        <location filename="../../src/tables/listops.cpp" line="171"/>
+        <location filename="../../src/tables/listops.cpp" line="175"/>
+        <source>Program name</source>
+        <translation>Programmname</translation>
+    </message>
+</context>
+</TS>

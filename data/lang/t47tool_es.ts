@@ -1,0 +1,255 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>T47progs</name>
+    <message>
+        <location filename="../../src/app/popups.cpp" line="179"/>
+        <source>Only programs in the right table can be edited!</source>
+        <translation>¡Solo se pueden editar los programas de la tabla derecha!</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/coolingwindow.cpp" line="30"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="144"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="73"/>
+        <location filename="../../src/editing/vacwindow.cpp" line="99"/>
+        <source>Enabled</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/coolingwindow.cpp" line="60"/>
+        <location filename="../../src/editing/coolingwindow.cpp" line="107"/>
+        <source>Cooling</source>
+        <translation>Enfriamiento</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/predrywindow.cpp" line="105"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="169"/>
+        <source>Predry</source>
+        <translation>Presecado</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/vacwindow.cpp" line="53"/>
+        <source>1. Vacuum</source>
+        <translation>1.er vacío</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/vacwindow.cpp" line="64"/>
+        <source>2. Vacuum</source>
+        <translation>2.º vacío</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="92"/>
+        <source>Could not create AppData directory!</source>
+        <translation>¡No se pudo crear la carpeta AppData!</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="95"/>
+        <source>Could not create Local directory!</source>
+        <translation>¡No se pudo crear la carpeta Local!</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="43"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="44"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="45"/>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportar</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="46"/>
+        <source>&amp;Import</source>
+        <translation>&amp;Importar</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="47"/>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="48"/>
+        <location filename="../../src/app/menus.cpp" line="49"/>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="50"/>
+        <source>&amp;Load</source>
+        <translation>&amp;Cargar</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="51"/>
+        <source>&amp;Prepare</source>
+        <translation>&amp;Preparar</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="52"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="73"/>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="87"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="91"/>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="92"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="95"/>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Instrucciones</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="97"/>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="131"/>
+        <location filename="../../src/programs/startup.cpp" line="164"/>
+        <source>Loaded programs</source>
+        <translation>Programas cargados</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="132"/>
+        <location filename="../../src/programs/startup.cpp" line="166"/>
+        <source>Programs for editing</source>
+        <translation>Programas para editar</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="165"/>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="173"/>
+        <source>&lt;font size = 4 color = black &gt; Am Beispielhof 47, 98765 Musterstadt &lt;/font&gt;</source>
+        <translation>&lt;font size = 4 color = black &gt; Am Beispielhof 47, 98765 Musterstadt &lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="174"/>
+        <source>&lt;font size = 4 color = black &gt; Germany &lt;/font&gt;</source>
+        <translation>&lt;font size = 4 color = black &gt; Alemania &lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="130"/>
+        <location filename="../../src/programs/startup.cpp" line="202"/>
+        <source>opened program list: </source>
+        <translation>lista de programas abierta: </translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="209"/>
+        <location filename="../../src/tables/listops.cpp" line="242"/>
+        <source>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</source>
+        <translation>No se pudo leer el programa plantilla ./data/empty.xml. No es posible crear programas nuevos ni exportar.</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="230"/>
+        <source>Could not create home working directory!</source>
+        <translation>¡No se pudo crear la carpeta de trabajo del usuario!</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="233"/>
+        <source>Could not create home programs directory!</source>
+        <translation>¡No se pudo crear la carpeta de programas del usuario!</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="245"/>
+        <source>Could not create program directory!</source>
+        <translation>¡No se pudo crear la carpeta de programas!</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="251"/>
+        <source>Could not copy programs!</source>
+        <translation>¡No se pudieron copiar los programas!</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="309"/>
+        <source>Save programs selection?</source>
+        <translation>¿Guardar la selección de programas?</translation>
+    </message>
+    <message>
+        <location filename="../../src/tables/tables.cpp" line="53"/>
+        <source>Nr.;Material;Name</source>
+        <translation>N.º;Material;Nombre</translation>
+    </message>
+    <message>
+        <location filename="../../src/tables/listops.cpp" line="124"/>
+        <location filename="../../src/tables/listops.cpp" line="154"/>
+        <location filename="../../src/tables/listops.cpp" line="161"/>
+        <location filename="../../src/tables/tables.cpp" line="170"/>
+        <source>All 300 program slots occupied!</source>
+        <translation>¡Las 300 posiciones de programa están ocupadas!</translation>
+    </message>
+    <message>
+        <location filename="../../src/tables/listops.cpp" line="236"/>
+        <source>Please enter program name and material</source>
+        <translation>Introduzca el nombre del programa y el material</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/heatwindow.cpp" line="67"/>
+        <source>1. Heating</source>
+        <translation>1.er calentamiento</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/heatwindow.cpp" line="79"/>
+        <source>2. Heating</source>
+        <translation>2.º calentamiento</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/heatwindow.cpp" line="178"/>
+        <source>&lt;b&gt;PEAK</source>
+        <translation>&lt;b&gt;PICO</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/heatwindow.cpp" line="181"/>
+        <source>&lt;b&gt;PLATEAU</source>
+        <translation>&lt;b&gt;MESETA</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/namewindow.cpp" line="46"/>
+        <source>Same name for all languages</source>
+        <translation>Mismo nombre para todos los idiomas</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/namewindow.cpp" line="60"/>
+        <location filename="../../src/editing/namewindow.cpp" line="125"/>
+        <location filename="../../src/tables/listops.cpp" line="192"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/namewindow.cpp" line="75"/>
+        <location filename="../../src/tables/listops.cpp" line="182"/>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/namewindow.cpp" line="84"/>
+        <location filename="../../src/tables/listops.cpp" line="171"/>
+        <location filename="../../src/tables/listops.cpp" line="175"/>
+        <source>Program name</source>
+        <translation>Nombre del programa</translation>
+    </message>
+</context>
+</TS>

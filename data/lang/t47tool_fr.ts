@@ -1,0 +1,255 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>T47progs</name>
+    <message>
+        <location filename="../../src/app/popups.cpp" line="179"/>
+        <source>Only programs in the right table can be edited!</source>
+        <translation>Seuls les programmes du tableau de droite peuvent être modifiés !</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/coolingwindow.cpp" line="30"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="144"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="73"/>
+        <location filename="../../src/editing/vacwindow.cpp" line="99"/>
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/coolingwindow.cpp" line="60"/>
+        <location filename="../../src/editing/coolingwindow.cpp" line="107"/>
+        <source>Cooling</source>
+        <translation>Refroidissement</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/predrywindow.cpp" line="105"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="169"/>
+        <source>Predry</source>
+        <translation>Préséchage</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/vacwindow.cpp" line="53"/>
+        <source>1. Vacuum</source>
+        <translation>1er vide</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/vacwindow.cpp" line="64"/>
+        <source>2. Vacuum</source>
+        <translation>2e vide</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="92"/>
+        <source>Could not create AppData directory!</source>
+        <translation>Impossible de créer le dossier AppData !</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="95"/>
+        <source>Could not create Local directory!</source>
+        <translation>Impossible de créer le dossier Local !</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="43"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="44"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="45"/>
+        <source>&amp;Export</source>
+        <translation>E&amp;xporter</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="46"/>
+        <source>&amp;Import</source>
+        <translation>&amp;Importer</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="47"/>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="48"/>
+        <location filename="../../src/app/menus.cpp" line="49"/>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="50"/>
+        <source>&amp;Load</source>
+        <translation>&amp;Charger</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="51"/>
+        <source>&amp;Prepare</source>
+        <translation>&amp;Préparer</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="52"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="73"/>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="87"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="91"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="92"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Manuel</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="95"/>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Guide rapide</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="97"/>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="131"/>
+        <location filename="../../src/programs/startup.cpp" line="164"/>
+        <source>Loaded programs</source>
+        <translation>Programmes chargés</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="132"/>
+        <location filename="../../src/programs/startup.cpp" line="166"/>
+        <source>Programs for editing</source>
+        <translation>Programmes à modifier</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="165"/>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="173"/>
+        <source>&lt;font size = 4 color = black &gt; Am Beispielhof 47, 98765 Musterstadt &lt;/font&gt;</source>
+        <translation>&lt;font size = 4 color = black &gt; Am Beispielhof 47, 98765 Musterstadt &lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="174"/>
+        <source>&lt;font size = 4 color = black &gt; Germany &lt;/font&gt;</source>
+        <translation>&lt;font size = 4 color = black &gt; Allemagne &lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="130"/>
+        <location filename="../../src/programs/startup.cpp" line="202"/>
+        <source>opened program list: </source>
+        <translation>liste de programmes ouverte : </translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="209"/>
+        <location filename="../../src/tables/listops.cpp" line="242"/>
+        <source>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</source>
+        <translation>Le programme modèle ./data/empty.xml n&apos;a pas pu être lu. Les nouveaux programmes et les exportations ne sont pas possibles.</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="230"/>
+        <source>Could not create home working directory!</source>
+        <translation>Impossible de créer le dossier de travail de l&apos;utilisateur !</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="233"/>
+        <source>Could not create home programs directory!</source>
+        <translation>Impossible de créer le dossier des programmes de l&apos;utilisateur !</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="245"/>
+        <source>Could not create program directory!</source>
+        <translation>Impossible de créer le dossier de programmes !</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="251"/>
+        <source>Could not copy programs!</source>
+        <translation>Impossible de copier les programmes !</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="309"/>
+        <source>Save programs selection?</source>
+        <translation>Enregistrer la sélection de programmes ?</translation>
+    </message>
+    <message>
+        <location filename="../../src/tables/tables.cpp" line="53"/>
+        <source>Nr.;Material;Name</source>
+        <translation>N°;Matériau;Nom</translation>
+    </message>
+    <message>
+        <location filename="../../src/tables/listops.cpp" line="124"/>
+        <location filename="../../src/tables/listops.cpp" line="154"/>
+        <location filename="../../src/tables/listops.cpp" line="161"/>
+        <location filename="../../src/tables/tables.cpp" line="170"/>
+        <source>All 300 program slots occupied!</source>
+        <translation>Les 300 emplacements de programme sont occupés !</translation>
+    </message>
+    <message>
+        <location filename="../../src/tables/listops.cpp" line="236"/>
+        <source>Please enter program name and material</source>
+        <translation>Veuillez saisir le nom du programme et le matériau</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/heatwindow.cpp" line="67"/>
+        <source>1. Heating</source>
+        <translation>1er chauffage</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/heatwindow.cpp" line="79"/>
+        <source>2. Heating</source>
+        <translation>2e chauffage</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/heatwindow.cpp" line="178"/>
+        <source>&lt;b&gt;PEAK</source>
+        <translation>&lt;b&gt;PIC</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/heatwindow.cpp" line="181"/>
+        <source>&lt;b&gt;PLATEAU</source>
+        <translation>&lt;b&gt;PALIER</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/namewindow.cpp" line="46"/>
+        <source>Same name for all languages</source>
+        <translation>Même nom pour toutes les langues</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/namewindow.cpp" line="60"/>
+        <location filename="../../src/editing/namewindow.cpp" line="125"/>
+        <location filename="../../src/tables/listops.cpp" line="192"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/namewindow.cpp" line="75"/>
+        <location filename="../../src/tables/listops.cpp" line="182"/>
+        <source>Material</source>
+        <translation>Matériau</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/namewindow.cpp" line="84"/>
+        <location filename="../../src/tables/listops.cpp" line="171"/>
+        <location filename="../../src/tables/listops.cpp" line="175"/>
+        <source>Program name</source>
+        <translation>Nom du programme</translation>
+    </message>
+</context>
+</TS>

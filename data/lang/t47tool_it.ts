@@ -1,0 +1,255 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>T47progs</name>
+    <message>
+        <location filename="../../src/app/popups.cpp" line="179"/>
+        <source>Only programs in the right table can be edited!</source>
+        <translation>Si possono modificare solo i programmi della tabella di destra!</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/coolingwindow.cpp" line="30"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="144"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="73"/>
+        <location filename="../../src/editing/vacwindow.cpp" line="99"/>
+        <source>Enabled</source>
+        <translation>Attivato</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/coolingwindow.cpp" line="60"/>
+        <location filename="../../src/editing/coolingwindow.cpp" line="107"/>
+        <source>Cooling</source>
+        <translation>Raffreddamento</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/predrywindow.cpp" line="105"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="169"/>
+        <source>Predry</source>
+        <translation>Preessiccazione</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/vacwindow.cpp" line="53"/>
+        <source>1. Vacuum</source>
+        <translation>1° vuoto</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/vacwindow.cpp" line="64"/>
+        <source>2. Vacuum</source>
+        <translation>2° vuoto</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="92"/>
+        <source>Could not create AppData directory!</source>
+        <translation>Impossibile creare la cartella AppData!</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="95"/>
+        <source>Could not create Local directory!</source>
+        <translation>Impossibile creare la cartella Local!</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="43"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="44"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Salva</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="45"/>
+        <source>&amp;Export</source>
+        <translation>Es&amp;porta</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="46"/>
+        <source>&amp;Import</source>
+        <translation>&amp;Importa</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="47"/>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="48"/>
+        <location filename="../../src/app/menus.cpp" line="49"/>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="50"/>
+        <source>&amp;Load</source>
+        <translation>&amp;Carica</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="51"/>
+        <source>&amp;Prepare</source>
+        <translation>P&amp;repara</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="52"/>
+        <source>&amp;Delete</source>
+        <translation>E&amp;limina</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="73"/>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="87"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="91"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="92"/>
+        <source>&amp;Contents</source>
+        <translation>&amp;Manuale</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="95"/>
+        <source>&amp;Instructions</source>
+        <translation>&amp;Istruzioni</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="97"/>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="131"/>
+        <location filename="../../src/programs/startup.cpp" line="164"/>
+        <source>Loaded programs</source>
+        <translation>Programmi caricati</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="132"/>
+        <location filename="../../src/programs/startup.cpp" line="166"/>
+        <source>Programs for editing</source>
+        <translation>Programmi da modificare</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="165"/>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="173"/>
+        <source>&lt;font size = 4 color = black &gt; Am Beispielhof 47, 98765 Musterstadt &lt;/font&gt;</source>
+        <translation>&lt;font size = 4 color = black &gt; Am Beispielhof 47, 98765 Musterstadt &lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="174"/>
+        <source>&lt;font size = 4 color = black &gt; Germany &lt;/font&gt;</source>
+        <translation>&lt;font size = 4 color = black &gt; Germania &lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="130"/>
+        <location filename="../../src/programs/startup.cpp" line="202"/>
+        <source>opened program list: </source>
+        <translation>elenco programmi aperto: </translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="209"/>
+        <location filename="../../src/tables/listops.cpp" line="242"/>
+        <source>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</source>
+        <translation>Impossibile leggere il programma modello ./data/empty.xml. Non è possibile creare nuovi programmi né esportare.</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="230"/>
+        <source>Could not create home working directory!</source>
+        <translation>Impossibile creare la cartella di lavoro dell&apos;utente!</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="233"/>
+        <source>Could not create home programs directory!</source>
+        <translation>Impossibile creare la cartella dei programmi dell&apos;utente!</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="245"/>
+        <source>Could not create program directory!</source>
+        <translation>Impossibile creare la cartella dei programmi!</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="251"/>
+        <source>Could not copy programs!</source>
+        <translation>Impossibile copiare i programmi!</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="309"/>
+        <source>Save programs selection?</source>
+        <translation>Salvare la selezione di programmi?</translation>
+    </message>
+    <message>
+        <location filename="../../src/tables/tables.cpp" line="53"/>
+        <source>Nr.;Material;Name</source>
+        <translation>N.;Materiale;Nome</translation>
+    </message>
+    <message>
+        <location filename="../../src/tables/listops.cpp" line="124"/>
+        <location filename="../../src/tables/listops.cpp" line="154"/>
+        <location filename="../../src/tables/listops.cpp" line="161"/>
+        <location filename="../../src/tables/tables.cpp" line="170"/>
+        <source>All 300 program slots occupied!</source>
+        <translation>Tutti i 300 posti programma sono occupati!</translation>
+    </message>
+    <message>
+        <location filename="../../src/tables/listops.cpp" line="236"/>
+        <source>Please enter program name and material</source>
+        <translation>Inserire il nome del programma e il materiale</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/heatwindow.cpp" line="67"/>
+        <source>1. Heating</source>
+        <translation>1° riscaldamento</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/heatwindow.cpp" line="79"/>
+        <source>2. Heating</source>
+        <translation>2° riscaldamento</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/heatwindow.cpp" line="178"/>
+        <source>&lt;b&gt;PEAK</source>
+        <translation>&lt;b&gt;PICCO</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/heatwindow.cpp" line="181"/>
+        <source>&lt;b&gt;PLATEAU</source>
+        <translation>&lt;b&gt;PLATEAU</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/namewindow.cpp" line="46"/>
+        <source>Same name for all languages</source>
+        <translation>Stesso nome per tutte le lingue</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/namewindow.cpp" line="60"/>
+        <location filename="../../src/editing/namewindow.cpp" line="125"/>
+        <location filename="../../src/tables/listops.cpp" line="192"/>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/namewindow.cpp" line="75"/>
+        <location filename="../../src/tables/listops.cpp" line="182"/>
+        <source>Material</source>
+        <translation>Materiale</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/namewindow.cpp" line="84"/>
+        <location filename="../../src/tables/listops.cpp" line="171"/>
+        <location filename="../../src/tables/listops.cpp" line="175"/>
+        <source>Program name</source>
+        <translation>Nome del programma</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,255 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>T47progs</name>
+    <message>
+        <location filename="../../src/app/popups.cpp" line="179"/>
+        <source>Only programs in the right table can be edited!</source>
+        <translation>只能编辑右侧表格中的程序！</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/coolingwindow.cpp" line="30"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="144"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="73"/>
+        <location filename="../../src/editing/vacwindow.cpp" line="99"/>
+        <source>Enabled</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/coolingwindow.cpp" line="60"/>
+        <location filename="../../src/editing/coolingwindow.cpp" line="107"/>
+        <source>Cooling</source>
+        <translation>冷却</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/predrywindow.cpp" line="105"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="169"/>
+        <source>Predry</source>
+        <translation>预干燥</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/vacwindow.cpp" line="53"/>
+        <source>1. Vacuum</source>
+        <translation>第一次真空</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/vacwindow.cpp" line="64"/>
+        <source>2. Vacuum</source>
+        <translation>第二次真空</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="92"/>
+        <source>Could not create AppData directory!</source>
+        <translation>无法创建 AppData 目录！</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="95"/>
+        <source>Could not create Local directory!</source>
+        <translation>无法创建 Local 目录！</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="43"/>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="44"/>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="45"/>
+        <source>&amp;Export</source>
+        <translation>导出(&amp;E)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="46"/>
+        <source>&amp;Import</source>
+        <translation>导入(&amp;I)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="47"/>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="48"/>
+        <location filename="../../src/app/menus.cpp" line="49"/>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="50"/>
+        <source>&amp;Load</source>
+        <translation>加载(&amp;L)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="51"/>
+        <source>&amp;Prepare</source>
+        <translation>准备(&amp;P)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="52"/>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="73"/>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="87"/>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="91"/>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="92"/>
+        <source>&amp;Contents</source>
+        <translation>手册(&amp;C)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="95"/>
+        <source>&amp;Instructions</source>
+        <translation>简要说明(&amp;I)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="97"/>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="131"/>
+        <location filename="../../src/programs/startup.cpp" line="164"/>
+        <source>Loaded programs</source>
+        <translation>已加载的程序</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="132"/>
+        <location filename="../../src/programs/startup.cpp" line="166"/>
+        <source>Programs for editing</source>
+        <translation>待编辑的程序</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="165"/>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="173"/>
+        <source>&lt;font size = 4 color = black &gt; Am Beispielhof 47, 98765 Musterstadt &lt;/font&gt;</source>
+        <translation>&lt;font size = 4 color = black &gt; Am Beispielhof 47, 98765 Musterstadt &lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="174"/>
+        <source>&lt;font size = 4 color = black &gt; Germany &lt;/font&gt;</source>
+        <translation>&lt;font size = 4 color = black &gt; 德国 &lt;/font&gt;</translation>
+    </message>
+    <message>
+        <location filename="../../src/app/menus.cpp" line="130"/>
+        <location filename="../../src/programs/startup.cpp" line="202"/>
+        <source>opened program list: </source>
+        <translation>已打开的程序列表：</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="209"/>
+        <location filename="../../src/tables/listops.cpp" line="242"/>
+        <source>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</source>
+        <translation>无法读取模板程序 ./data/empty.xml。无法新建程序，也无法导出。</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="230"/>
+        <source>Could not create home working directory!</source>
+        <translation>无法创建用户工作目录！</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="233"/>
+        <source>Could not create home programs directory!</source>
+        <translation>无法创建用户程序目录！</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="245"/>
+        <source>Could not create program directory!</source>
+        <translation>无法创建程序目录！</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="251"/>
+        <source>Could not copy programs!</source>
+        <translation>无法复制程序！</translation>
+    </message>
+    <message>
+        <location filename="../../src/programs/startup.cpp" line="309"/>
+        <source>Save programs selection?</source>
+        <translation>保存所选程序？</translation>
+    </message>
+    <message>
+        <location filename="../../src/tables/tables.cpp" line="53"/>
+        <source>Nr.;Material;Name</source>
+        <translation>编号;材料;名称</translation>
+    </message>
+    <message>
+        <location filename="../../src/tables/listops.cpp" line="124"/>
+        <location filename="../../src/tables/listops.cpp" line="154"/>
+        <location filename="../../src/tables/listops.cpp" line="161"/>
+        <location filename="../../src/tables/tables.cpp" line="170"/>
+        <source>All 300 program slots occupied!</source>
+        <translation>全部 300 个程序位置均已占用！</translation>
+    </message>
+    <message>
+        <location filename="../../src/tables/listops.cpp" line="236"/>
+        <source>Please enter program name and material</source>
+        <translation>请输入程序名称和材料</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/heatwindow.cpp" line="67"/>
+        <source>1. Heating</source>
+        <translation>第一次加热</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/heatwindow.cpp" line="79"/>
+        <source>2. Heating</source>
+        <translation>第二次加热</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/heatwindow.cpp" line="178"/>
+        <source>&lt;b&gt;PEAK</source>
+        <translation>&lt;b&gt;峰值</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/heatwindow.cpp" line="181"/>
+        <source>&lt;b&gt;PLATEAU</source>
+        <translation>&lt;b&gt;平台</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/namewindow.cpp" line="46"/>
+        <source>Same name for all languages</source>
+        <translation>所有语言使用相同名称</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/namewindow.cpp" line="60"/>
+        <location filename="../../src/editing/namewindow.cpp" line="125"/>
+        <location filename="../../src/tables/listops.cpp" line="192"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/namewindow.cpp" line="75"/>
+        <location filename="../../src/tables/listops.cpp" line="182"/>
+        <source>Material</source>
+        <translation>材料</translation>
+    </message>
+    <message>
+        <location filename="../../src/editing/namewindow.cpp" line="84"/>
+        <location filename="../../src/tables/listops.cpp" line="171"/>
+        <location filename="../../src/tables/listops.cpp" line="175"/>
+        <source>Program name</source>
+        <translation>程序名称</translation>
+    </message>
+</context>
+</TS>
