@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <unistd.h>
 
 #ifndef T47_BUILD_DATA_DIR
 #error "T47_BUILD_DATA_DIR must name the built data folder"
@@ -155,4 +158,29 @@ QList<int> selectedRows(QTableWidget *table)
     for (const QModelIndex &index : table->selectionModel()->selectedRows())
         rows.append(index.row());
     return rows;
+}
+
+QByteArray captureStdout(const std::function<void()> &run)
+{
+    QTemporaryFile file;
+    if (!file.open())
+        qFatal("no temporary file for standard output");
+    std::fflush(stdout);
+    const int saved = dup(fileno(stdout));
+    dup2(file.handle(), fileno(stdout));
+    run();
+    std::fflush(stdout);
+    dup2(saved, fileno(stdout));
+    close(saved);
+    file.seek(0);
+    return file.readAll();
+}
+
+void setEditList(T47progs &w, const std::vector<Program> &programs, int clickRow)
+{
+    for (std::size_t i = 0; i < programs.size(); ++i)
+        w.editPrograms[i] = programs[i];
+    w.editCount = static_cast<int>(programs.size());
+    w.fillEditTable();
+    clickCell(w.editTable, clickRow);
 }

@@ -8,7 +8,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/t47progs.h"
 
@@ -74,6 +76,13 @@ void doubleClickCell(QTableWidget *table, int row, int column = 0,
 Program templateCopy();
 // The template with the given default name (also in all localized names) and material.
 Program namedProgram(const std::string &name, const std::string &material = "M");
+
+// Puts the programs into the editing list, fills the table and clicks the
+// given row (which makes the editing table active and the row current).
+void setEditList(T47progs &w, const std::vector<Program> &programs, int clickRow);
+
+// Everything the code run inside writes to standard output.
+QByteArray captureStdout(const std::function<void()> &run);
 
 // Selected rows of a table in the selection model's order.
 QList<int> selectedRows(QTableWidget *table);

@@ -21,10 +21,7 @@ struct Fixture {
     explicit Fixture(const Program &program)
     {
         w = openMainWindow();
-        w->editPrograms[0] = program;
-        w->editCount = 1;
-        w->fillEditTable();
-        clickCell(w->editTable, 0);
+        setEditList(*w, {program}, 0);
         QTest::mouseClick(w->coolingPanel, Qt::LeftButton);
     }
     Program &program() { return w->editPrograms[0]; }

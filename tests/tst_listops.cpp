@@ -98,23 +98,6 @@ void selectEditRows(T47progs &w, int from, int to)
         dragRows(w.editTable, from, to);
 }
 
-// Captures what a piece of code writes to standard output.
-template <typename F>
-QByteArray captureStdout(F &&run)
-{
-    std::fflush(stdout);
-    QTemporaryFile file;
-    file.open();
-    const int saved = dup(fileno(stdout));
-    dup2(file.handle(), fileno(stdout));
-    run();
-    std::fflush(stdout);
-    dup2(saved, fileno(stdout));
-    close(saved);
-    file.seek(0);
-    return file.readAll();
-}
-
 } // namespace
 
 class ListOpsTest : public QObject

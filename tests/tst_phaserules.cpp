@@ -31,31 +31,6 @@ void setValues(Program &p, const Values &values)
         putValue(p, v.first.constData(), v.second.toStdString());
 }
 
-// Collects what the process writes to standard output in between.
-class StdoutCapture
-{
-public:
-    StdoutCapture()
-    {
-        file.open();
-        std::fflush(stdout);
-        saved = dup(STDOUT_FILENO);
-        dup2(file.handle(), STDOUT_FILENO);
-    }
-    QByteArray finish()
-    {
-        std::fflush(stdout);
-        dup2(saved, STDOUT_FILENO);
-        close(saved);
-        file.seek(0);
-        return file.readAll();
-    }
-
-private:
-    QTemporaryFile file;
-    int saved = -1;
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(Values)
@@ -356,10 +331,10 @@ void PhaseRulesTest::heatTimeLine()
     w->heat1Gradient = 60;
     w->heat2Gradient = 50;
 
-    StdoutCapture capture;
-    w->applyPhaseRules();
-    w->applyPhaseRules();   // now consistent: no line
-    const QByteArray out = capture.finish();
+    const QByteArray out = captureStdout([&] {
+        w->applyPhaseRules();
+        w->applyPhaseRules();   // now consistent: no line
+    });
     QCOMPARE(out, QByteArray("heattime: 120 \n"));
     QCOMPARE(numberAt(w->editPrograms[0], progkey::Heat1HeatingTime), 840);
 }

@@ -21,11 +21,7 @@ struct Fixture {
     explicit Fixture(const Program &program)
     {
         w = openMainWindow();
-        w->editPrograms[0] = namedProgram("first");
-        w->editPrograms[1] = program;
-        w->editCount = 2;
-        w->fillEditTable();
-        clickCell(w->editTable, 1);
+        setEditList(*w, {namedProgram("first"), program}, 1);
         QTest::mouseClick(w->preDryPanel, Qt::LeftButton);
     }
     Program &program() { return w->editPrograms[1]; }

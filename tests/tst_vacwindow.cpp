@@ -73,24 +73,6 @@ QString degrees(int low, int high)
     return QString::fromUtf8("%1 - %2 \u00b0C").arg(low).arg(high);
 }
 
-// Everything written to standard output while `action` runs.
-template <typename Action>
-QByteArray capturedStdout(Action action)
-{
-    QTemporaryFile file;
-    if (!file.open())
-        qFatal("no temporary file");
-    std::fflush(stdout);
-    const int saved = dup(fileno(stdout));
-    dup2(file.handle(), fileno(stdout));
-    action();
-    std::fflush(stdout);
-    dup2(saved, fileno(stdout));
-    close(saved);
-    file.seek(0);
-    return file.readAll();
-}
-
 } // namespace
 
 class VacWindowTest : public QObject
@@ -362,14 +344,14 @@ void VacWindowTest::onlySecondWindowReportsStartTemp()
     w->fillEditTable();
     clickCell(w->editTable, 0);
 
-    const QByteArray first = capturedStdout([&] {
+    const QByteArray first = captureStdout([&] {
         QTest::mouseClick(w->vac1Panel, Qt::LeftButton);
         typeNumber(w->vac1TempBox, 400);
         w->closevac1displaywindow();
     });
     QVERIFY2(!first.contains("starttemp"), first.constData());
 
-    const QByteArray second = capturedStdout([&] {
+    const QByteArray second = captureStdout([&] {
         QTest::mouseClick(w->vac2Panel, Qt::LeftButton);
         QVERIFY(w->vac2Window->isVisible());
         typeNumber(w->vac2TempBox, 750);

@@ -100,6 +100,7 @@ public:
     // --- src/tables/listops.cpp: editing-list operations
     void createTableButtons();
     void openNewProgramWindow();
+    void insertLoadedPrograms(const QList<int> &sources);
     void compactLoadedPrograms();
     void fillEmptyLocalizedNames();
 

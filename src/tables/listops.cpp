@@ -97,22 +97,22 @@ void T47progs::createTableButtons()
     editButtons->addWidget(deleteAllButton);
 }
 
-// Copies all loaded programs into the editing list at the insertion point, in
-// their order, as many as fit below the limit.
-void T47progs::button3Click()
+// Copies loaded programs (by index, in the order given) into the editing list
+// at the insertion point, as many as fit below the limit; selects the last one
+// copied and reports the limit once.
+void T47progs::insertLoadedPrograms(const QList<int> &sources)
 {
-    setActiveTable(1);
     const int at = editInsertionPoint();
     bool full = false;
     int last = 0;
-    for (int i = 0; i < loadedCount; ++i) {
+    for (int i = 0; i < sources.size(); ++i) {
         if (editCount >= MaxEditPrograms) {
             full = true;
             continue;
         }
         for (int k = editCount; k > at + i; --k)
             editPrograms[k] = editPrograms[k - 1];
-        editPrograms[at + i] = loadedPrograms[i];
+        editPrograms[at + i] = loadedPrograms[sources.at(i)];
         ++editCount;
         last = i;
     }
@@ -125,34 +125,24 @@ void T47progs::button3Click()
     loadedTable->setFocus();
 }
 
-// Copies the selected loaded programs into the editing list at the insertion
-// point, in the order of the selection.
+// Copy all: every loaded program in its order.
+void T47progs::button3Click()
+{
+    setActiveTable(1);
+    QList<int> sources;
+    for (int i = 0; i < loadedCount; ++i)
+        sources.append(i);
+    insertLoadedPrograms(sources);
+}
+
+// Copy selection: the selected loaded programs in the order of the selection.
 void T47progs::copySelected()
 {
     setActiveTable(1);
-    const int at = editInsertionPoint();
-    const QList<int> rows = selectedRowList(loadedSelection);
-    bool full = false;
-    int last = 0;
-    for (int i = 0; i < rows.size(); ++i) {
-        if (editCount >= MaxEditPrograms) {
-            full = true;
-            continue;
-        }
-        const int source = shownNumber(loadedTable, rows.at(i)) - 1;
-        for (int k = editCount; k > at + i; --k)
-            editPrograms[k] = editPrograms[k - 1];
-        editPrograms[at + i] = loadedPrograms[source];
-        ++editCount;
-        last = i;
-    }
-    fillEditTable();
-    editTable->clearSelection();
-    if (at + last < editCount)
-        editTable->selectRow(at + last);
-    if (full)
-        showMessage(tr("All 300 program slots occupied!"), InfoMessage);
-    loadedTable->setFocus();
+    QList<int> sources;
+    for (int row : selectedRowList(loadedSelection))
+        sources.append(shownNumber(loadedTable, row) - 1);
+    insertLoadedPrograms(sources);
 }
 
 void T47progs::tab2NewProg()
