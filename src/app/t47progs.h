@@ -115,14 +115,15 @@ public:
     void initHeat2Gradient();
     void applyPhaseRules();
 
-    // --- src/editing/*window.cpp: phase and name windows
-    void buildPreDryWindow();
-    void buildHeat1Window();
-    void buildHeat2Window();
-    void buildVac1Window();
-    void buildVac2Window();
-    void buildCoolingWindow();
-    void buildNameWindow();
+    // --- src/editing/predrywindow.cpp, heatwindow.cpp, vacwindow.cpp,
+    //     coolingwindow.cpp, namewindow.cpp: phase and name windows
+    void buildPreDryWindow();    // predrywindow.cpp
+    void buildHeat1Window();     // heatwindow.cpp
+    void buildHeat2Window();     // heatwindow.cpp
+    void buildVac1Window();      // vacwindow.cpp
+    void buildVac2Window();      // vacwindow.cpp
+    void buildCoolingWindow();   // coolingwindow.cpp
+    void buildNameWindow();      // namewindow.cpp
 
 public slots:
     // src/tables/tables.cpp
