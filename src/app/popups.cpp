@@ -47,8 +47,7 @@ static int runMessageBox(QWidget *anchor, const QString &text, bool question,
 {
     QPushButton *cancel = question ? dialogButton(":/data/images/cancel.png") : nullptr;
     QPushButton *ok = dialogButton(":/data/images/ok.png");
-    QFont font(QStringLiteral("Arial"), 12);
-    font.setBold(true);
+    const QFont font = popupFont();
 
     QMessageBox box;
     box.setText(text);

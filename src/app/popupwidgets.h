@@ -2,8 +2,17 @@
 #ifndef POPUPWIDGETS_H
 #define POPUPWIDGETS_H
 
+class QFont;
 class QLabel;
 class QPushButton;
+class QString;
+class QVBoxLayout;
+
+// Arial, 12 points, bold: titles, captions and message boxes.
+QFont popupFont();
+// The column of a pop-up window, opened by its title centred in popupFont()
+// and 10 pixels of space.
+QVBoxLayout *popupColumn(const QString &title);
 
 // A push button without text showing an embedded icon at 32 x 32 (OK, Cancel).
 QPushButton *dialogButton(const char *icon);

@@ -57,16 +57,7 @@ void T47progs::buildCoolingWindow()
     connect(okButton, SIGNAL(clicked()), this, SLOT(saverow4displaywindow()));
     connect(cancelButton, SIGNAL(clicked()), this, SLOT(closerow4displaywindow()));
 
-    auto *title = new QLabel(tr("Cooling"));
-    title->setFont(QFont(QStringLiteral("Arial"), 12, 75, false));
-
-    auto *column = new QVBoxLayout;
-    auto *titleRow = new QHBoxLayout;
-    titleRow->addStretch(0);
-    titleRow->addWidget(title);
-    titleRow->addStretch(0);
-    column->addLayout(titleRow);
-    column->addSpacing(10);
+    QVBoxLayout *column = popupColumn(tr("Cooling"));
     column->addWidget(coolingEnabledBox);
     column->addStretch(0);
 

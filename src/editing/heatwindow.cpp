@@ -186,16 +186,7 @@ void buildHeatWindow(T47progs &w, const HeatWindow &h)
     QObject::connect(okButton, &QPushButton::clicked, &w, h.okSlot);
     QPushButton *cancelButton = dialogButton(":/data/images/cancel.png");
     QObject::connect(cancelButton, &QPushButton::clicked, &w, h.cancelSlot);
-    auto *title = new QLabel(T47progs::tr(h.title));
-    title->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
-
-    auto *column = new QVBoxLayout;
-    auto *titleRow = new QHBoxLayout;
-    titleRow->addStretch();
-    titleRow->addWidget(title);
-    titleRow->addStretch();
-    column->addLayout(titleRow);
-    column->addSpacing(10);
+    QVBoxLayout *column = popupColumn(T47progs::tr(h.title));
     column->addWidget(enabledBox);
     column->addStretch();
     column->addWidget(peakCaption);

@@ -55,7 +55,7 @@ void T47progs::buildNameWindow()
     materialEdit->setMaxLength(9);
     materialEdit->setFixedWidth(120);
 
-    const QFont boldFont(QStringLiteral("Arial"), 12, 75, false);
+    const QFont boldFont = popupFont();
 
     auto *nameLabel = new QLabel(tr("Name"));
     nameLabel->setFont(boldFont);
@@ -81,16 +81,7 @@ void T47progs::buildNameWindow()
     connect(cancelButton, SIGNAL(clicked()), this, SLOT(closenamewindow()));
     connect(okButton, SIGNAL(clicked()), this, SLOT(savenamewindow()));
 
-    auto *title = new QLabel(tr("Program name"));
-    title->setFont(boldFont);
-
-    auto *column = new QVBoxLayout;
-    auto *titleRow = new QHBoxLayout;
-    titleRow->addStretch(0);
-    titleRow->addWidget(title);
-    titleRow->addStretch(0);
-    column->addLayout(titleRow);
-    column->addSpacing(10);
+    QVBoxLayout *column = popupColumn(tr("Program name"));
 
     auto *topRow = new QHBoxLayout;
     auto *materialColumn = new QVBoxLayout;

@@ -102,17 +102,7 @@ void T47progs::buildPreDryWindow()
     connect(cancelButton, SIGNAL(clicked()), this, SLOT(closerow1displaywindow()));
     connect(okButton, SIGNAL(clicked()), this, SLOT(saverow1displaywindow()));
 
-    auto *title = new QLabel(tr("Predry"));
-    QFont titleFont(QStringLiteral("Arial"), 12, 75, false);
-    title->setFont(titleFont);
-
-    auto *column = new QVBoxLayout;
-    auto *titleRow = new QHBoxLayout;
-    titleRow->addStretch(0);
-    titleRow->addWidget(title, 0);
-    titleRow->addStretch(0);
-    column->addLayout(titleRow);
-    column->addSpacing(10);
+    QVBoxLayout *column = popupColumn(tr("Predry"));
     column->addWidget(preDryEnabledBox);
     column->addStretch(0);
 

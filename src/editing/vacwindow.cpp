@@ -127,16 +127,7 @@ void buildVacuumWindow(T47progs &mw, const VacuumWindow &w)
     QObject::connect(okButton, SIGNAL(clicked()), &mw, w.saveSlot);
 
     const QString title = T47progs::tr(w.title);
-    auto *titleLabel = new QLabel(title);
-    titleLabel->setFont(QFont(QStringLiteral("Arial"), 12, 75, false));
-
-    auto *column = new QVBoxLayout;
-    auto *titleRow = new QHBoxLayout;
-    titleRow->addStretch(0);
-    titleRow->addWidget(titleLabel);
-    titleRow->addStretch(0);
-    column->addLayout(titleRow);
-    column->addSpacing(10);
+    QVBoxLayout *column = popupColumn(title);
     column->addWidget(enabledBox);
     column->addStretch(0);
 

@@ -1,6 +1,7 @@
 // Construction of the main window, the per-user data folder with its state
 // files, and the shutdown with its save prompt.
 #include "app/t47progs.h"
+#include "app/popupwidgets.h"
 #include "app/fpu.h"
 #include "programs/programfile.h"
 
@@ -139,8 +140,7 @@ T47progs::T47progs()
     fileToolBar = addToolBar(QStringLiteral("File"));
     createToolBar();
 
-    QFont statusFont(QStringLiteral("Arial"), 12);
-    statusFont.setBold(true);
+    const QFont statusFont = popupFont();
     sourceLabel = new QLabel;
     sourceLabel->setFont(statusFont);
     editCountLabel = new QLabel;
@@ -159,8 +159,7 @@ T47progs::T47progs()
     buildProgramHeader();
     createTableButtons();
 
-    QFont titleFont(QStringLiteral("Arial"), 12);
-    titleFont.setBold(true);
+    const QFont titleFont = popupFont();
     loadedTitle = new QLabel(QStringLiteral(" ") + tr("Loaded programs"));
     loadedTitle->setFont(titleFont);
     editTitle = new QLabel(QStringLiteral(" ") + tr("Programs for editing"));

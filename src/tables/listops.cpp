@@ -26,13 +26,6 @@ QPushButton *tableButton(const char *icon, int iconWidth, int iconHeight)
     return button;
 }
 
-QFont titleFont()
-{
-    QFont font(QStringLiteral("Arial"), 12);
-    font.setBold(true);
-    return font;
-}
-
 // Selected rows of a table in the selection model's order: the ranges in the
 // order they were made, each from its top row down.
 QList<int> selectedRowList(QItemSelectionModel *selection)
@@ -161,13 +154,7 @@ void T47progs::openNewProgramWindow()
     newProgramWindow->setWindowTitle(tr("Program name"));
     setupPopup(newProgramWindow, QStringLiteral("name2"), 400, 230, QPoint(200, 100), true);
 
-    const QFont font = titleFont();
-    auto *title = new QLabel(tr("Program name"));
-    title->setFont(font);
-    auto *titleRow = new QHBoxLayout;
-    titleRow->addStretch();
-    titleRow->addWidget(title);
-    titleRow->addStretch();
+    const QFont font = popupFont();
 
     auto *materialLabel = new QLabel(tr("Material"));
     materialLabel->setFont(font);
@@ -202,9 +189,7 @@ void T47progs::openNewProgramWindow()
     buttonRow->addStretch();
     buttonRow->addWidget(ok);
 
-    auto *column = new QVBoxLayout;
-    column->addLayout(titleRow);
-    column->addSpacing(10);
+    QVBoxLayout *column = popupColumn(tr("Program name"));
     column->addStretch();
     column->addLayout(editsRow);
     column->addStretch();
