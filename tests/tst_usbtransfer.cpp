@@ -141,6 +141,14 @@ private:
     QTimer timer;
 };
 
+// The main window in English, the language the texts below are written in.
+std::unique_ptr<T47progs> openEnglish()
+{
+    auto w = openMainWindow();
+    w->languageActions[1]->trigger();
+    return w;
+}
+
 std::vector<Program> threePrograms()
 {
     Program gamma = templateCopy();   // localized names left empty
@@ -188,7 +196,7 @@ void UsbTransferTest::driveWindows()
     QFETCH(QString, title);
     TestFolders folders;
     FakeStick stick;
-    auto w = openMainWindow();
+    auto w = openEnglish();
     setEditList(*w, {namedProgram("Alpha")}, 0);
     QAction *const actions[] = {w->exportAction, w->importAction, w->prepareAction, w->importKelvaneAction};
     const QStringList names{"exportAction", "importAction", "prepareAction", "importKelvaneAction"};
@@ -244,7 +252,7 @@ void UsbTransferTest::exportEmptyListRefused()
 {
     TestFolders folders;
     FakeStick stick;
-    auto w = openMainWindow();
+    auto w = openEnglish();
     w->editCount = 0;
     MessageAnswerer answerer;
     w->exportAction->trigger();
@@ -273,7 +281,7 @@ void UsbTransferTest::exportToStick()
         stick.put(QStringLiteral("programs.qpk"), "old archive");
         stick.put(QStringLiteral("notes.txt"), "other file");
     }
-    auto w = openMainWindow();
+    auto w = openEnglish();
     setEditList(*w, threePrograms(), 0);
 
     w->exportAction->trigger();
@@ -341,7 +349,7 @@ void UsbTransferTest::exportFailures()
     QFETCH(QString, message);
     TestFolders folders;
     FakeStick stick;
-    auto w = openMainWindow();
+    auto w = openEnglish();
     setEditList(*w, threePrograms(), 0);
     if (fault != QLatin1String("stick"))
         stick.put(QStringLiteral("programs.qpk"), "old archive");
@@ -396,7 +404,7 @@ void UsbTransferTest::exportToReadOnlyStick()
     FakeStick stick;
     stick.put(QStringLiteral("programs.qpk"), "old archive");
     QVERIFY(QFile::setPermissions(stick.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    auto w = openMainWindow();
+    auto w = openEnglish();
     setEditList(*w, threePrograms(), 0);
     w->exportAction->trigger();
     MessageAnswerer answerer;
@@ -413,7 +421,7 @@ void UsbTransferTest::importRoundTrip()
 {
     TestFolders folders;
     FakeStick stick;
-    auto w = openMainWindow();
+    auto w = openEnglish();
     setEditList(*w, threePrograms(), 0);
     {
         w->exportAction->trigger();
@@ -482,7 +490,7 @@ void UsbTransferTest::importBadArchives()
     FakeStick stick;
     if (!archive.isEmpty())
         stick.put(QStringLiteral("programs.qpk"), archive);
-    auto w = openMainWindow();
+    auto w = openEnglish();
     const QStringList before = loadedNames(*w);
     QVERIFY(!before.isEmpty());
 
@@ -516,7 +524,7 @@ void UsbTransferTest::prepare()
     stick.put(QStringLiteral("notes.txt"), "other");
     if (oldArchive)
         stick.put(QStringLiteral("programs.qpk"), "old archive");
-    auto w = openMainWindow();
+    auto w = openEnglish();
     w->prepareAction->trigger();
     MessageAnswerer answerer;
     answerer.queue(answer);
