@@ -125,6 +125,13 @@ public:
     void buildCoolingWindow();   // coolingwindow.cpp
     void buildNameWindow();      // namewindow.cpp
 
+    // --- src/transfer/sets.cpp: the library of saved program sets
+    // Builds and shows the Load (0), Save (1) or Delete (2) window.
+    void buildSetWindow(int window);
+    // Refills the list of an open library window from the library folder.
+    void fillSetTable(QTableWidget *table, bool withPreinstalled);
+    QString setPath(const QString &name) const;
+
 public slots:
     // Main window, the two program tables: clicks that pick a program
     // (src/tables/tables.cpp)
@@ -210,8 +217,20 @@ public slots:
     void closenamewindow();
     void nameEditSameLanguage(int state);
 
-    // Program-set windows: save (src/transfer/sets.cpp)
+    // Set-library windows: Load, Save and Delete (src/transfer/sets.cpp)
+    void loadProgs();
+    void loadWindowCheckboxChanged(int state);
+    void loadTableClicked(int row, int column);
+    void loadWindowOkClicked();
+    void loadWindowCancel();
     void saveProgs();
+    void saveTableClicked(int row, int column);
+    void saveWindowOk();
+    void saveWindowCancel();
+    void deleteProgs();
+    void deleteTableClicked(int row, int column);
+    void deleteWindowOK();
+    void deleteWindowCancel();
 
 public:
     // ---- Lists, counters and versions
@@ -353,6 +372,12 @@ public:
     QWidget *saveWindow = nullptr;
     QWidget *loadWindow = nullptr;
     QWidget *deleteWindow = nullptr;
+    QTableWidget *loadSetTable = nullptr;
+    QItemSelectionModel *loadSetSelection = nullptr;
+    QLineEdit *setNameEdit = nullptr;
+    QTableWidget *saveSetTable = nullptr;
+    QTableWidget *deleteSetTable = nullptr;
+    QItemSelectionModel *deleteSetSelection = nullptr;
     QWidget *exportWindow = nullptr;
     QWidget *importWindow = nullptr;
     QWidget *prepareWindow = nullptr;
