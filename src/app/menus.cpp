@@ -59,6 +59,8 @@ void T47progs::createActions()
     connect(importKelvaneAction, &QAction::triggered, this, &T47progs::importKelvaneProgs);
     connect(exportPcAction, &QAction::triggered, this, &T47progs::exportProgsPC);
     connect(importPcAction, &QAction::triggered, this, &T47progs::importProgsPC);
+    connect(loadAction, &QAction::triggered, this, &T47progs::loadProgs);
+    connect(deleteAction, &QAction::triggered, this, &T47progs::deleteProgs);
 }
 
 void T47progs::createMenus()

@@ -1,6 +1,7 @@
 // Packing and unpacking the transfer archive with libarchive, and putting a
 // finished file in place without ever leaving a truncated one under its name.
 #include "transfer/archive.h"
+#include "app/diagnostics.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,12 +19,6 @@
 #endif
 
 namespace {
-
-void diagnostic(const char *line)
-{
-    std::fputs(line, stdout);
-    std::fflush(stdout);
-}
 
 // Packs one file as a member; false when its header or any part of its data
 // could not be written.
@@ -125,16 +120,14 @@ ExtractResult extractIntoWorkingFolder(const char *fileName)
             } else if (r != ARCHIVE_OK) {
                 // Not a tar archive, a damaged header or a read error: what
                 // follows cannot be trusted.
-                std::printf("ERROR: archive_read_next_header() %s\n", archive_error_string(reader));
-                std::fflush(stdout);
+                diagnostic("ERROR: archive_read_next_header() %s\n", archive_error_string(reader) ? archive_error_string(reader) : "");
                 break;
             }
             // Only plain files: a link could point anywhere, and a FIFO or a
             // device would block or misdirect whatever reads it later.
             if (archive_entry_filetype(entry) != AE_IFREG || archive_entry_hardlink(entry)
                 || archive_entry_symlink(entry)) {
-                std::printf("skipped member that is no regular file: %s\n", archive_entry_pathname(entry));
-                std::fflush(stdout);
+                diagnostic("skipped member that is no regular file: %s\n", archive_entry_pathname(entry));
                 ++result.skipped;
                 continue;
             }

@@ -1,12 +1,12 @@
 // Export to and import from a folder of the PC through file dialogs; the
 // archive work is the same as for a USB stick.
 #include "app/t47progs.h"
+#include "app/diagnostics.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QStandardPaths>
-#include <cstdio>
 
 namespace {
 
@@ -66,8 +66,7 @@ void T47progs::exportProgsPC()
 
     QString error = buildWorkArchive(false);
     if (error.isEmpty() && !placeWorkArchive(folder, false)) {
-        std::fputs("could not copy programs.qpk to PC location!\n", stdout);
-        std::fflush(stdout);
+        diagnostic("could not copy programs.qpk to PC location!\n");
         error = tr("Export failed: programs.qpk could not be written to the selected folder.");
     }
     removeExportFiles();

@@ -2,6 +2,7 @@
 // USB stick or to a folder of the PC: the work folders in the per-user data
 // folder, packing and unpacking, and putting the archive in place.
 #include "app/t47progs.h"
+#include "app/diagnostics.h"
 #include "programs/programfile.h"
 #include "transfer/archive.h"
 
@@ -10,12 +11,6 @@
 #include <cstdio>
 
 namespace {
-
-void diagnostic(const char *line)
-{
-    std::fputs(line, stdout);
-    std::fflush(stdout);
-}
 
 // Removes the files of a folder (not its sub-folders); false when one stays.
 bool emptyFolder(const QDir &folder)

@@ -1,6 +1,7 @@
 // Export to, import from and preparation of a USB stick. The furnace reads
 // the archive "programs.qpk" from the folder "programs" at the stick's root.
 #include "app/t47progs.h"
+#include "app/diagnostics.h"
 
 #include <QApplication>
 #include <QFile>
@@ -11,12 +12,6 @@
 #include <cstdio>
 
 namespace {
-
-void diagnostic(const char *line)
-{
-    std::fputs(line, stdout);
-    std::fflush(stdout);
-}
 
 // The one selected row of a drive list, -1 unless exactly one is selected.
 int singleSelectedRow(QItemSelectionModel *selection)
