@@ -421,6 +421,8 @@
         <location filename="../../src/transfer/pctransfer.cpp" line="76"/>
         <source>Programs were exported to PC successful!</source>
         <translation>¡Los programas se exportaron correctamente al PC!</translation>
+    </message>
+    <message>
         <location filename="../../src/transfer/sets.cpp"/>
         <source>_ not allowed as first character of name</source>
         <translation>_ no está permitido como primer carácter del nombre</translation>

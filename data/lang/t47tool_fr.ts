@@ -421,6 +421,8 @@
         <location filename="../../src/transfer/pctransfer.cpp" line="76"/>
         <source>Programs were exported to PC successful!</source>
         <translation>Les programmes ont été exportés vers le PC avec succès !</translation>
+    </message>
+    <message>
         <location filename="../../src/transfer/sets.cpp"/>
         <source>_ not allowed as first character of name</source>
         <translation>_ n&apos;est pas autorisé comme premier caractère du nom</translation>

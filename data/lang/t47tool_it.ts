@@ -421,6 +421,8 @@
         <location filename="../../src/transfer/pctransfer.cpp" line="76"/>
         <source>Programs were exported to PC successful!</source>
         <translation>I programmi sono stati esportati correttamente sul PC!</translation>
+    </message>
+    <message>
         <location filename="../../src/transfer/sets.cpp"/>
         <source>_ not allowed as first character of name</source>
         <translation>_ non è consentito come primo carattere del nome</translation>

@@ -421,6 +421,8 @@
         <location filename="../../src/transfer/pctransfer.cpp" line="76"/>
         <source>Programs were exported to PC successful!</source>
         <translation>Os programas foram exportados para o PC com sucesso!</translation>
+    </message>
+    <message>
         <location filename="../../src/transfer/sets.cpp"/>
         <source>_ not allowed as first character of name</source>
         <translation>_ não é permitido como primeiro carácter do nome</translation>

@@ -421,6 +421,8 @@
         <location filename="../../src/transfer/pctransfer.cpp" line="76"/>
         <source>Programs were exported to PC successful!</source>
         <translation>程序已成功导出到电脑！</translation>
+    </message>
+    <message>
         <location filename="../../src/transfer/sets.cpp"/>
         <source>_ not allowed as first character of name</source>
         <translation>名称的第一个字符不能是 _</translation>
