@@ -36,6 +36,9 @@ const PopupWindow popupWindows[] = {
     {"name", &T47progs::buildNameWindow, &T47progs::nameWindow},
     {"newprogram", &T47progs::openNewProgramWindow, &T47progs::newProgramWindow},
     {"about", &T47progs::aboutwindow, &T47progs::aboutWindow},
+    {"load", &T47progs::loadProgs, &T47progs::loadWindow},
+    {"save", &T47progs::saveProgs, &T47progs::saveWindow},
+    {"delete", &T47progs::deleteProgs, &T47progs::deleteWindow},
 };
 
 // The range hints of the phase windows ("00:25 - 120:00 m.", "60 - 880 °C"):
