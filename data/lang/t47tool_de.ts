@@ -219,12 +219,12 @@
     <message>
         <location filename="../../src/editing/heatwindow.cpp" line="178"/>
         <source>&lt;b&gt;PEAK</source>
-        <translation>&lt;b&gt;SPITZE</translation>
+        <translation>&lt;b&gt;ANSTIEG</translation>
     </message>
     <message>
         <location filename="../../src/editing/heatwindow.cpp" line="181"/>
         <source>&lt;b&gt;PLATEAU</source>
-        <translation>&lt;b&gt;PLATEAU</translation>
+        <translation>&lt;b&gt;HALTEN</translation>
     </message>
     <message>
         <location filename="../../src/editing/namewindow.cpp" line="46"/>
@@ -252,37 +252,62 @@
         <translation>Programmname</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="33"/>
-        <source>Export programs</source>
-        <translation>Programme exportieren</translation>
+        <source>Metal</source>
+        <translation>Metall</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="36"/>
-        <source>Import programs</source>
-        <translation>Programme importieren</translation>
+        <source>Opaquer</source>
+        <translation>Opaker</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="39"/>
-        <source>Prepare USB drive</source>
-        <translation>USB-Stick vorbereiten</translation>
+        <source>Shoulder</source>
+        <translation>Schulter</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="42"/>
-        <source>Import Kelvane programs</source>
-        <translation>Kelvane-Programme importieren</translation>
+        <source>Dentin</source>
+        <translation>Dentin</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="70"/>
-        <source>Drive;Label;</source>
-        <translation>Laufwerk;Bezeichnung;</translation>
+        <source>Incisal</source>
+        <translation>Schneide</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="105"/>
-        <source>Select USB drive:</source>
-        <translation>USB-Laufwerk auswählen:</translation>
+        <source>Add-on</source>
+        <translation>Korrektur</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="125"/>
+        <source>Glaze</source>
+        <translation>Glasur</translation>
+    </message>
+    <message>
+        <source>Stain</source>
+        <translation>Malfarbe</translation>
+    </message>
+    <message>
+        <source>Bonder</source>
+        <translation>Bonder</translation>
+    </message>
+    <message>
+        <source>Gingiva</source>
+        <translation>Gingiva</translation>
+    </message>
+    <message>
+        <source>Liner</source>
+        <translation>Liner</translation>
+    </message>
+    <message>
+        <source>ZrVeneer</source>
+        <translation>Zr-Verbl.</translation>
+    </message>
+    <message>
+        <source>LS2</source>
+        <translation>LS2</translation>
+    </message>
+    <message>
+        <source>PressCer</source>
+        <translation>Pressker.</translation>
+    </message>
+    <message>
         <location filename="../../src/transfer/sets.cpp"/>
         <source>Load programs</source>
         <translation>Programme laden</translation>
@@ -316,6 +341,71 @@
         <location filename="../../src/transfer/sets.cpp"/>
         <source>No programs in right table!</source>
         <translation>Keine Programme in der rechten Tabelle!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>_ not allowed as first character of name</source>
+        <translation>_ ist als erstes Zeichen des Namens nicht erlaubt</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>not allowed in filename!</source>
+        <translation>im Dateinamen nicht erlaubt!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No valid name entered!</source>
+        <translation>Kein gültiger Name eingegeben!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Overwrite existing program?</source>
+        <translation>Vorhandenes Programm überschreiben?</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Could not access path!</source>
+        <translation>Auf den Pfad konnte nicht zugegriffen werden!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Programs could not be saved!</source>
+        <translation>Die Programme konnten nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Can not delete %1 programs</source>
+        <translation>%1-Programme können nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="33"/>
+        <source>Export programs</source>
+        <translation>Programme exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="36"/>
+        <source>Import programs</source>
+        <translation>Programme importieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="39"/>
+        <source>Prepare USB drive</source>
+        <translation>USB-Stick vorbereiten</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="42"/>
+        <source>Import Kelvane programs</source>
+        <translation>Kelvane-Programme importieren</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="70"/>
+        <source>Drive;Label;</source>
+        <translation>Laufwerk;Bezeichnung;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="105"/>
+        <source>Select USB drive:</source>
+        <translation>USB-Laufwerk auswählen:</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="65"/>
@@ -421,41 +511,6 @@
         <location filename="../../src/transfer/pctransfer.cpp" line="76"/>
         <source>Programs were exported to PC successful!</source>
         <translation>Die Programme wurden erfolgreich auf den PC exportiert!</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>_ not allowed as first character of name</source>
-        <translation>_ ist als erstes Zeichen des Namens nicht erlaubt</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>not allowed in filename!</source>
-        <translation>im Dateinamen nicht erlaubt!</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>No valid name entered!</source>
-        <translation>Kein gültiger Name eingegeben!</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>Overwrite existing program?</source>
-        <translation>Vorhandenes Programm überschreiben?</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>Could not access path!</source>
-        <translation>Auf den Pfad konnte nicht zugegriffen werden!</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>Programs could not be saved!</source>
-        <translation>Die Programme konnten nicht gespeichert werden!</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>Can not delete %1 programs</source>
-        <translation>%1-Programme können nicht gelöscht werden</translation>
     </message>
 </context>
 </TS>

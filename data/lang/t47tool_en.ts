@@ -252,37 +252,62 @@
         <translation>Program name</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="33"/>
-        <source>Export programs</source>
-        <translation>Export programs</translation>
+        <source>Metal</source>
+        <translation>Metal</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="36"/>
-        <source>Import programs</source>
-        <translation>Import programs</translation>
+        <source>Opaquer</source>
+        <translation>Opaquer</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="39"/>
-        <source>Prepare USB drive</source>
-        <translation>Prepare USB drive</translation>
+        <source>Shoulder</source>
+        <translation>Shoulder</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="42"/>
-        <source>Import Kelvane programs</source>
-        <translation>Import Kelvane programs</translation>
+        <source>Dentin</source>
+        <translation>Dentin</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="70"/>
-        <source>Drive;Label;</source>
-        <translation>Drive;Label;</translation>
+        <source>Incisal</source>
+        <translation>Incisal</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="105"/>
-        <source>Select USB drive:</source>
-        <translation>Select USB drive:</translation>
+        <source>Add-on</source>
+        <translation>Add-on</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="125"/>
+        <source>Glaze</source>
+        <translation>Glaze</translation>
+    </message>
+    <message>
+        <source>Stain</source>
+        <translation>Stain</translation>
+    </message>
+    <message>
+        <source>Bonder</source>
+        <translation>Bonder</translation>
+    </message>
+    <message>
+        <source>Gingiva</source>
+        <translation>Gingiva</translation>
+    </message>
+    <message>
+        <source>Liner</source>
+        <translation>Liner</translation>
+    </message>
+    <message>
+        <source>ZrVeneer</source>
+        <translation>ZrVeneer</translation>
+    </message>
+    <message>
+        <source>LS2</source>
+        <translation>LS2</translation>
+    </message>
+    <message>
+        <source>PressCer</source>
+        <translation>PressCer</translation>
+    </message>
+    <message>
         <location filename="../../src/transfer/sets.cpp"/>
         <source>Load programs</source>
         <translation>Load programs</translation>
@@ -316,6 +341,71 @@
         <location filename="../../src/transfer/sets.cpp"/>
         <source>No programs in right table!</source>
         <translation>No programs in right table!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>_ not allowed as first character of name</source>
+        <translation>_ not allowed as first character of name</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>not allowed in filename!</source>
+        <translation>not allowed in filename!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No valid name entered!</source>
+        <translation>No valid name entered!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Overwrite existing program?</source>
+        <translation>Overwrite existing program?</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Could not access path!</source>
+        <translation>Could not access path!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Programs could not be saved!</source>
+        <translation>Programs could not be saved!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Can not delete %1 programs</source>
+        <translation>Can not delete %1 programs</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="33"/>
+        <source>Export programs</source>
+        <translation>Export programs</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="36"/>
+        <source>Import programs</source>
+        <translation>Import programs</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="39"/>
+        <source>Prepare USB drive</source>
+        <translation>Prepare USB drive</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="42"/>
+        <source>Import Kelvane programs</source>
+        <translation>Import Kelvane programs</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="70"/>
+        <source>Drive;Label;</source>
+        <translation>Drive;Label;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="105"/>
+        <source>Select USB drive:</source>
+        <translation>Select USB drive:</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="65"/>
@@ -421,41 +511,6 @@
         <location filename="../../src/transfer/pctransfer.cpp" line="76"/>
         <source>Programs were exported to PC successful!</source>
         <translation>Programs were exported to PC successful!</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>_ not allowed as first character of name</source>
-        <translation>_ not allowed as first character of name</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>not allowed in filename!</source>
-        <translation>not allowed in filename!</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>No valid name entered!</source>
-        <translation>No valid name entered!</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>Overwrite existing program?</source>
-        <translation>Overwrite existing program?</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>Could not access path!</source>
-        <translation>Could not access path!</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>Programs could not be saved!</source>
-        <translation>Programs could not be saved!</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>Can not delete %1 programs</source>
-        <translation>Can not delete %1 programs</translation>
     </message>
 </context>
 </TS>

@@ -186,7 +186,7 @@
     <message>
         <location filename="../../src/programs/startup.cpp" line="309"/>
         <source>Save programs selection?</source>
-        <translation>保存所选程序？</translation>
+        <translation>保存右侧表格中的程序？</translation>
     </message>
     <message>
         <location filename="../../src/tables/tables.cpp" line="53"/>
@@ -219,12 +219,12 @@
     <message>
         <location filename="../../src/editing/heatwindow.cpp" line="178"/>
         <source>&lt;b&gt;PEAK</source>
-        <translation>&lt;b&gt;峰值</translation>
+        <translation>&lt;b&gt;升温</translation>
     </message>
     <message>
         <location filename="../../src/editing/heatwindow.cpp" line="181"/>
         <source>&lt;b&gt;PLATEAU</source>
-        <translation>&lt;b&gt;平台</translation>
+        <translation>&lt;b&gt;保温</translation>
     </message>
     <message>
         <location filename="../../src/editing/namewindow.cpp" line="46"/>
@@ -252,37 +252,62 @@
         <translation>程序名称</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="33"/>
-        <source>Export programs</source>
-        <translation>导出程序</translation>
+        <source>Metal</source>
+        <translation>金属</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="36"/>
-        <source>Import programs</source>
-        <translation>导入程序</translation>
+        <source>Opaquer</source>
+        <translation>遮色</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="39"/>
-        <source>Prepare USB drive</source>
-        <translation>准备 U 盘</translation>
+        <source>Shoulder</source>
+        <translation>肩台瓷</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="42"/>
-        <source>Import Kelvane programs</source>
-        <translation>导入 Kelvane 程序</translation>
+        <source>Dentin</source>
+        <translation>牙本质</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="70"/>
-        <source>Drive;Label;</source>
-        <translation>驱动器;标签;</translation>
+        <source>Incisal</source>
+        <translation>切端</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="105"/>
-        <source>Select USB drive:</source>
-        <translation>选择U 盘：</translation>
+        <source>Add-on</source>
+        <translation>修正</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="125"/>
+        <source>Glaze</source>
+        <translation>釉料</translation>
+    </message>
+    <message>
+        <source>Stain</source>
+        <translation>染色</translation>
+    </message>
+    <message>
+        <source>Bonder</source>
+        <translation>结合剂</translation>
+    </message>
+    <message>
+        <source>Gingiva</source>
+        <translation>牙龈</translation>
+    </message>
+    <message>
+        <source>Liner</source>
+        <translation>内衬</translation>
+    </message>
+    <message>
+        <source>ZrVeneer</source>
+        <translation>氧化锆饰瓷</translation>
+    </message>
+    <message>
+        <source>LS2</source>
+        <translation>二硅酸锂</translation>
+    </message>
+    <message>
+        <source>PressCer</source>
+        <translation>铸瓷</translation>
+    </message>
+    <message>
         <location filename="../../src/transfer/sets.cpp"/>
         <source>Load programs</source>
         <translation>加载程序</translation>
@@ -316,6 +341,71 @@
         <location filename="../../src/transfer/sets.cpp"/>
         <source>No programs in right table!</source>
         <translation>右侧表格中没有程序！</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>_ not allowed as first character of name</source>
+        <translation>名称的第一个字符不能是 _</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>not allowed in filename!</source>
+        <translation>不允许出现在文件名中！</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No valid name entered!</source>
+        <translation>未输入有效名称！</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Overwrite existing program?</source>
+        <translation>覆盖现有程序？</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Could not access path!</source>
+        <translation>无法访问路径！</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Programs could not be saved!</source>
+        <translation>无法保存程序！</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Can not delete %1 programs</source>
+        <translation>无法删除 %1 程序</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="33"/>
+        <source>Export programs</source>
+        <translation>导出程序</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="36"/>
+        <source>Import programs</source>
+        <translation>导入程序</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="39"/>
+        <source>Prepare USB drive</source>
+        <translation>准备 U 盘</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="42"/>
+        <source>Import Kelvane programs</source>
+        <translation>导入 Kelvane 程序</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="70"/>
+        <source>Drive;Label;</source>
+        <translation>驱动器;标签;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="105"/>
+        <source>Select USB drive:</source>
+        <translation>选择U 盘：</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="65"/>
@@ -421,41 +511,6 @@
         <location filename="../../src/transfer/pctransfer.cpp" line="76"/>
         <source>Programs were exported to PC successful!</source>
         <translation>程序已成功导出到电脑！</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>_ not allowed as first character of name</source>
-        <translation>名称的第一个字符不能是 _</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>not allowed in filename!</source>
-        <translation>不允许出现在文件名中！</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>No valid name entered!</source>
-        <translation>未输入有效名称！</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>Overwrite existing program?</source>
-        <translation>覆盖现有程序？</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>Could not access path!</source>
-        <translation>无法访问路径！</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>Programs could not be saved!</source>
-        <translation>无法保存程序！</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>Can not delete %1 programs</source>
-        <translation>无法删除 %1 程序</translation>
     </message>
 </context>
 </TS>
