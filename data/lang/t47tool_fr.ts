@@ -405,27 +405,27 @@
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="105"/>
         <source>Select USB drive:</source>
-        <translation>Sélectionner la clé USB :</translation>
+        <translation>Sélectionner la clé USB :</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="65"/>
         <source>No drive selected!</source>
-        <translation>Aucun lecteur sélectionné !</translation>
+        <translation>Aucun lecteur sélectionné !</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="105"/>
         <source>Overwrite existing file?</source>
-        <translation>Écraser le fichier existant ?</translation>
+        <translation>Écraser le fichier existant ?</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="119"/>
         <source>Export failed: programs.qpk could not be written to the USB stick.</source>
-        <translation>Échec de l&apos;exportation : programs.qpk n&apos;a pas pu être écrit sur la clé USB.</translation>
+        <translation>Échec de l&apos;exportation : programs.qpk n&apos;a pas pu être écrit sur la clé USB.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="128"/>
         <source>Export finished! USB stick can be ejected now and removed afterwards.</source>
-        <translation>Exportation terminée ! La clé USB peut maintenant être éjectée, puis retirée.</translation>
+        <translation>Exportation terminée ! La clé USB peut maintenant être éjectée, puis retirée.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="139"/>
@@ -440,7 +440,7 @@
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="160"/>
         <source>Delete existing file?</source>
-        <translation>Supprimer le fichier existant ?</translation>
+        <translation>Supprimer le fichier existant ?</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="175"/>
@@ -450,17 +450,17 @@
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="177"/>
         <source>Preparing failed: the USB stick could not be prepared.</source>
-        <translation>Échec de la préparation : la clé USB n&apos;a pas pu être préparée.</translation>
+        <translation>Échec de la préparation : la clé USB n&apos;a pas pu être préparée.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="75"/>
         <source>Export failed: the program files could not be written.</source>
-        <translation>Échec de l&apos;exportation : les fichiers de programme n&apos;ont pas pu être écrits.</translation>
+        <translation>Échec de l&apos;exportation : les fichiers de programme n&apos;ont pas pu être écrits.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="83"/>
         <source>Export failed: the archive could not be created.</source>
-        <translation>Échec de l&apos;exportation : l&apos;archive n&apos;a pas pu être créée.</translation>
+        <translation>Échec de l&apos;exportation : l&apos;archive n&apos;a pas pu être créée.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="125"/>
@@ -505,12 +505,12 @@
     <message>
         <location filename="../../src/transfer/pctransfer.cpp" line="71"/>
         <source>Export failed: programs.qpk could not be written to the selected folder.</source>
-        <translation>Échec de l&apos;exportation : programs.qpk n&apos;a pas pu être écrit dans le dossier sélectionné.</translation>
+        <translation>Échec de l&apos;exportation : programs.qpk n&apos;a pas pu être écrit dans le dossier sélectionné.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pctransfer.cpp" line="76"/>
         <source>Programs were exported to PC successful!</source>
-        <translation>Les programmes ont été exportés vers le PC avec succès !</translation>
+        <translation>Les programmes ont été exportés vers le PC avec succès !</translation>
     </message>
 </context>
 </TS>
