@@ -1,7 +1,7 @@
 #include "programs/programfile.h"
+#include "programs/safefile.h"
 
 #include <QFile>
-#include <algorithm>
 #include <boost/property_tree/xml_parser.hpp>
 #include <locale>
 #include <sstream>
@@ -49,78 +49,22 @@ void appendElementLine(QByteArray &out, const Program &root, const char *element
     out += " />\r\n";
 }
 
-// Index just past the first `end` at or after `from`; the end of the text when
-// there is none.
-int skipPast(const QByteArray &text, const char *end, int from)
+// An upper bound of the element nesting that the XML parser can reach in a
+// text: every "<" that is not the start of an end tag counts as one level,
+// and nothing ever counts down. Comments, declarations, quoted values and
+// end tags are deliberately not recognised: a scan that imitates the
+// parser's tokenizer can be misled into counting fewer levels than the
+// parser recurses, while this one can only count too many. A real program
+// file has about 15 such brackets.
+int nestingBound(const QByteArray &text)
 {
-    const int j = text.indexOf(end, from);
-    return j < 0 ? text.size() : j + static_cast<int>(qstrlen(end));
-}
-
-// Deepest element nesting of an XML text, found by a scan that skips what the
-// parser skips: comments, CDATA sections, processing instructions, the
-// document type (with its bracketed internal subset), and quoted attribute
-// values. The parser recurses once per level, so this bounds its recursion.
-int nestingDepth(const QByteArray &text)
-{
-    int depth = 0;
-    int deepest = 0;
+    int bound = 0;
     const int n = text.size();
-    int i = 0;
-    while (i < n) {
-        if (text[i] != '<') {
-            ++i;
-            continue;
-        }
-        if (text.mid(i, 4) == "<!--") {
-            i = skipPast(text, "-->", i + 4);
-        } else if (text.mid(i, 9) == "<![CDATA[") {
-            i = skipPast(text, "]]>", i + 9);
-        } else if (i + 1 < n && text[i + 1] == '?') {
-            i = skipPast(text, "?>", i + 2);
-        } else if (i + 1 < n && text[i + 1] == '!') {
-            // Document type or another declaration: up to the first '>' that
-            // is not inside brackets.
-            int brackets = 0;
-            int j = i + 2;
-            for (; j < n; ++j) {
-                if (text[j] == '[')
-                    ++brackets;
-                else if (text[j] == ']' && brackets > 0)
-                    --brackets;
-                else if (text[j] == '>' && brackets == 0)
-                    break;
-            }
-            i = j + 1;
-        } else if (i + 1 < n && text[i + 1] == '/') {
-            if (depth > 0)
-                --depth;
-            i = skipPast(text, ">", i + 2);
-        } else {
-            // Start tag: up to the first '>' outside a quoted value.
-            char quote = 0;
-            int j = i + 1;
-            for (; j < n; ++j) {
-                const char c = text[j];
-                if (quote) {
-                    if (c == quote)
-                        quote = 0;
-                } else if (c == '"' || c == '\'') {
-                    quote = c;
-                } else if (c == '>') {
-                    break;
-                }
-            }
-            if (j < n && text[j - 1] == '/') {
-                deepest = std::max(deepest, depth + 1);
-            } else {
-                ++depth;
-                deepest = std::max(deepest, depth);
-            }
-            i = j + 1;
-        }
+    for (int i = 0; i < n; ++i) {
+        if (text[i] == '<' && (i + 1 >= n || text[i + 1] != '/'))
+            ++bound;
     }
-    return deepest;
+    return bound;
 }
 
 } // namespace
@@ -129,12 +73,29 @@ QByteArray escapeAttribute(const std::string &value)
 {
     QByteArray out;
     out.reserve(static_cast<int>(value.size()));
-    for (char c : value) {
+    const std::size_t n = value.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(value[i]);
+        // Characters that an XML 1.0 document cannot hold, not even as a
+        // reference (a name read from "&#0;", a control character): left out,
+        // so that the file always reads back.
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            continue;
+        if (i + 2 < n) {
+            const unsigned char c1 = static_cast<unsigned char>(value[i + 1]);
+            const unsigned char c2 = static_cast<unsigned char>(value[i + 2]);
+            const bool surrogate = c == 0xED && c1 >= 0xA0 && c1 <= 0xBF;   // U+D800..U+DFFF
+            const bool nonCharacter = c == 0xEF && c1 == 0xBF && (c2 == 0xBE || c2 == 0xBF);   // U+FFFE, U+FFFF
+            if (surrogate || nonCharacter) {
+                i += 2;
+                continue;
+            }
+        }
         switch (c) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
         case '"': out += "&quot;"; break;
-        default: out += c; break;
+        default: out += static_cast<char>(c); break;
         }
     }
     return out;
@@ -160,12 +121,11 @@ QByteArray programFileBytes(const Program &p)
     appendAttribute(out, "Locked", attributeOf(ident, "Locked"));
     appendAttribute(out, "Changed", "true");
     out += ">\r\n";
-    bool first = true;
+    // One line per LocalizedName child; comments and other children of a file
+    // made by hand are no names.
     for (const auto &child : ident) {
-        if (first) {
-            first = false;
+        if (child.first != "LocalizedName")
             continue;
-        }
         out += "    <LocalizedName";
         appendAttribute(out, "Language", attributeOf(child.second, "Language"));
         appendAttribute(out, "Name", attributeOf(child.second, "Name"));
@@ -185,18 +145,12 @@ QByteArray programFileBytes(const Program &p)
 
 bool writeFileBytes(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const qint64 written = file.write(bytes);
-    const bool flushed = file.flush();
-    file.close();
-    return written == bytes.size() && flushed && file.error() == QFileDevice::NoError;
+    return writeFileAtomically(path, bytes);
 }
 
 bool parseProgramText(const QByteArray &text, Program &out, QString *error)
 {
-    if (nestingDepth(text) > MaxProgramFileDepth) {
+    if (nestingBound(text) > MaxProgramFileDepth) {
         if (error)
             *error = QStringLiteral("nested too deeply");
         return false;
@@ -216,23 +170,9 @@ bool parseProgramText(const QByteArray &text, Program &out, QString *error)
 
 bool readProgramFile(const QString &path, Program &out, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("cannot be opened");
+    QByteArray text;
+    if (!readRegularFile(path, MaxProgramFileSize, text, error))
         return false;
-    }
-    if (file.size() > MaxProgramFileSize) {
-        if (error)
-            *error = QStringLiteral("too large");
-        return false;
-    }
-    const QByteArray text = file.read(MaxProgramFileSize + 1);
-    if (text.size() > MaxProgramFileSize) {
-        if (error)
-            *error = QStringLiteral("too large");
-        return false;
-    }
     // A file that parses but holds no program (an empty or truncated file,
     // some other XML document) counts as unparsable.
     Program parsed;
