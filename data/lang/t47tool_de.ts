@@ -256,5 +256,75 @@
         <source>Program name</source>
         <translation>Programmname</translation>
     </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Load programs</source>
+        <translation>Programme laden</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Save programs</source>
+        <translation>Programme speichern</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Delete programs</source>
+        <translation>Programme löschen</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>existing programs;</source>
+        <translation>vorhandene Programme;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Show preinstalled programs</source>
+        <translation>Vorinstallierte Programme anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No program selected!</source>
+        <translation>Kein Programm ausgewählt!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No programs in right table!</source>
+        <translation>Keine Programme in der rechten Tabelle!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>_ not allowed as first character of name</source>
+        <translation>_ ist als erstes Zeichen des Namens nicht erlaubt</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>not allowed in filename!</source>
+        <translation>im Dateinamen nicht erlaubt!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No valid name entered!</source>
+        <translation>Kein gültiger Name eingegeben!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Overwrite existing program?</source>
+        <translation>Vorhandenes Programm überschreiben?</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Could not access path!</source>
+        <translation>Auf den Pfad konnte nicht zugegriffen werden!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Programs could not be saved!</source>
+        <translation>Die Programme konnten nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Can not delete %1 programs</source>
+        <translation>%1-Programme können nicht gelöscht werden</translation>
+    </message>
 </context>
 </TS>

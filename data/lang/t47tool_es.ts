@@ -256,5 +256,75 @@
         <source>Program name</source>
         <translation>Nombre del programa</translation>
     </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Load programs</source>
+        <translation>Cargar programas</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Save programs</source>
+        <translation>Guardar programas</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Delete programs</source>
+        <translation>Borrar programas</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>existing programs;</source>
+        <translation>programas existentes;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Show preinstalled programs</source>
+        <translation>Mostrar programas preinstalados</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No program selected!</source>
+        <translation>¡No se ha seleccionado ningún programa!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No programs in right table!</source>
+        <translation>¡No hay programas en la tabla derecha!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>_ not allowed as first character of name</source>
+        <translation>_ no está permitido como primer carácter del nombre</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>not allowed in filename!</source>
+        <translation>no permitidos en el nombre de archivo</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No valid name entered!</source>
+        <translation>¡No se ha introducido ningún nombre válido!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Overwrite existing program?</source>
+        <translation>¿Sobrescribir el programa existente?</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Could not access path!</source>
+        <translation>¡No se pudo acceder a la ruta!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Programs could not be saved!</source>
+        <translation>¡No se pudieron guardar los programas!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Can not delete %1 programs</source>
+        <translation>No se pueden borrar los programas %1</translation>
+    </message>
 </context>
 </TS>

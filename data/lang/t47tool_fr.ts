@@ -256,5 +256,75 @@
         <source>Program name</source>
         <translation>Nom du programme</translation>
     </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Load programs</source>
+        <translation>Charger des programmes</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Save programs</source>
+        <translation>Enregistrer les programmes</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Delete programs</source>
+        <translation>Supprimer des programmes</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>existing programs;</source>
+        <translation>programmes existants;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Show preinstalled programs</source>
+        <translation>Afficher les programmes préinstallés</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No program selected!</source>
+        <translation>Aucun programme sélectionné !</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No programs in right table!</source>
+        <translation>Aucun programme dans le tableau de droite !</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>_ not allowed as first character of name</source>
+        <translation>_ n&apos;est pas autorisé comme premier caractère du nom</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>not allowed in filename!</source>
+        <translation>non autorisés dans le nom de fichier !</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No valid name entered!</source>
+        <translation>Aucun nom valide saisi !</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Overwrite existing program?</source>
+        <translation>Écraser le programme existant ?</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Could not access path!</source>
+        <translation>Impossible d&apos;accéder au chemin !</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Programs could not be saved!</source>
+        <translation>Impossible d&apos;enregistrer les programmes !</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Can not delete %1 programs</source>
+        <translation>Impossible de supprimer les programmes %1</translation>
+    </message>
 </context>
 </TS>

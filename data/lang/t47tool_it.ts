@@ -256,5 +256,75 @@
         <source>Program name</source>
         <translation>Nome del programma</translation>
     </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Load programs</source>
+        <translation>Carica programmi</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Save programs</source>
+        <translation>Salva programmi</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Delete programs</source>
+        <translation>Elimina programmi</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>existing programs;</source>
+        <translation>programmi esistenti;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Show preinstalled programs</source>
+        <translation>Mostra programmi preinstallati</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No program selected!</source>
+        <translation>Nessun programma selezionato!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No programs in right table!</source>
+        <translation>Nessun programma nella tabella di destra!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>_ not allowed as first character of name</source>
+        <translation>_ non è consentito come primo carattere del nome</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>not allowed in filename!</source>
+        <translation>non consentiti nel nome del file!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No valid name entered!</source>
+        <translation>Nessun nome valido inserito!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Overwrite existing program?</source>
+        <translation>Sovrascrivere il programma esistente?</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Could not access path!</source>
+        <translation>Impossibile accedere al percorso!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Programs could not be saved!</source>
+        <translation>Impossibile salvare i programmi!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Can not delete %1 programs</source>
+        <translation>Impossibile eliminare i programmi %1</translation>
+    </message>
 </context>
 </TS>

@@ -256,5 +256,75 @@
         <source>Program name</source>
         <translation>Nome do programa</translation>
     </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Load programs</source>
+        <translation>Carregar programas</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Save programs</source>
+        <translation>Guardar programas</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Delete programs</source>
+        <translation>Eliminar programas</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>existing programs;</source>
+        <translation>programas existentes;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Show preinstalled programs</source>
+        <translation>Mostrar programas pré-instalados</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No program selected!</source>
+        <translation>Nenhum programa selecionado!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No programs in right table!</source>
+        <translation>Não há programas na tabela da direita!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>_ not allowed as first character of name</source>
+        <translation>_ não é permitido como primeiro carácter do nome</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>not allowed in filename!</source>
+        <translation>não permitidos no nome do ficheiro!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No valid name entered!</source>
+        <translation>Não foi introduzido nenhum nome válido!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Overwrite existing program?</source>
+        <translation>Substituir o programa existente?</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Could not access path!</source>
+        <translation>Não foi possível aceder ao caminho!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Programs could not be saved!</source>
+        <translation>Não foi possível guardar os programas!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Can not delete %1 programs</source>
+        <translation>Não é possível eliminar os programas %1</translation>
+    </message>
 </context>
 </TS>

@@ -53,6 +53,8 @@ void T47progs::createActions()
 
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
     connect(saveAction, &QAction::triggered, this, &T47progs::saveProgs);
+    connect(loadAction, &QAction::triggered, this, &T47progs::loadProgs);
+    connect(deleteAction, &QAction::triggered, this, &T47progs::deleteProgs);
 }
 
 void T47progs::createMenus()

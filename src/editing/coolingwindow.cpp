@@ -3,6 +3,7 @@
 #include "app/t47progs.h"
 #include "app/popupwidgets.h"
 #include "editing/mytime.h"
+#include "editing/programrules.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -109,11 +110,7 @@ void T47progs::buildCoolingWindow()
     coolingLiftBox->setValue(numberAt(p, progkey::CoolingLift));
 
     // At most 20 degrees below the last phase that is on, never below 60.
-    const bool earlierPhaseOn = switchAt(p, progkey::Heat2Enabled)
-                                || switchAt(p, progkey::Heat1Enabled)
-                                || switchAt(p, progkey::PreDryEnabled);
-    const int lastTemp = startTempCooling(p);
-    const int bound = (earlierPhaseOn && lastTemp > 79) ? lastTemp - 20 : 60;
+    const int bound = coolingTempBound(p);
     coolingTempBox->setRange(60, bound);
     coolingTempRangeLabel->setText(QString::asprintf("60 - %d \u00b0C", bound));
 }

@@ -6,6 +6,7 @@
 #include "app/popupwidgets.h"
 #include "editing/mytime.h"
 #include "editing/phasemath.h"
+#include "editing/programrules.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -26,8 +27,7 @@ struct HeatWindow {
     const char *heatingTimeKey;
     const char *burnTimeKey;
     const char *burnTempKey;
-    int (*startTemp)(const Program &);
-    int (*upperBurnTemp)(const Program &);
+    Heating heating;
     // Members of the main window
     QWidget *T47progs::*window;
     QCheckBox *T47progs::*enabledBox;
@@ -51,22 +51,10 @@ struct HeatWindow {
     void (T47progs::*initGradient)();
 };
 
-// The first heating stays 20 degrees below the second one when that is on.
-int firstHeatingUpperBound(const Program &p)
-{
-    return switchAt(p, progkey::Heat2Enabled) ? wrapSub(numberAt(p, progkey::Heat2BurnTemp), 20)
-                                              : 1180;
-}
-
-int secondHeatingUpperBound(const Program &)
-{
-    return 1200;
-}
-
 const HeatWindow FirstHeatWindow = {
     "w2", QT_TRANSLATE_NOOP("T47progs", "1. Heating"),
     progkey::Heat1Enabled, progkey::Heat1HeatingTime, progkey::Heat1BurnTime, progkey::Heat1BurnTemp,
-    startTemp1, firstHeatingUpperBound,
+    Heating::First,
     &T47progs::heat1Window, &T47progs::heat1EnabledBox, &T47progs::heat1TimeEdit,
     &T47progs::heat1HoldEdit, &T47progs::heat1TempBox, &T47progs::heat1GradientBox,
     &T47progs::heat1TimeRangeLabel, &T47progs::heat1GradientRangeLabel,
@@ -78,7 +66,7 @@ const HeatWindow FirstHeatWindow = {
 const HeatWindow SecondHeatWindow = {
     "w3", QT_TRANSLATE_NOOP("T47progs", "2. Heating"),
     progkey::Heat2Enabled, progkey::Heat2HeatingTime, progkey::Heat2BurnTime, progkey::Heat2BurnTemp,
-    startTemp2, secondHeatingUpperBound,
+    Heating::Second,
     &T47progs::heat2Window, &T47progs::heat2EnabledBox, &T47progs::heat2TimeEdit,
     &T47progs::heat2HoldEdit, &T47progs::heat2TempBox, &T47progs::heat2GradientBox,
     &T47progs::heat2TimeRangeLabel, &T47progs::heat2GradientRangeLabel,
@@ -114,19 +102,6 @@ QHBoxLayout *labelRow(QWidget *left, QWidget *right)
     row->addStretch();
     row->addWidget(right);
     return row;
-}
-
-// Gradient of a ramp of d degrees in t seconds, d / t * 60, optionally
-// rounded to double before truncation. A ramp that takes no time counts as
-// the steepest rate the window offers.
-int rampGradient(int d, int t, bool roundToDouble)
-{
-    int gradient = 120;
-    if (roundToDouble)
-        quotientTimes60Double(d, t, &gradient);
-    else
-        quotientTimes60(d, t, &gradient);
-    return gradient;
 }
 
 QString timeRangeText(int shortest)
@@ -170,17 +145,17 @@ void buildHeatWindow(T47progs &w, const HeatWindow &h)
 
     const int row = w.editTable->currentRow();
     const Program &p = w.editPrograms[row];
-    const int start = h.startTemp(p);
-    const int upper = h.upperBurnTemp(p);
-    const int lowestBurnTemp = wrapAdd(start, 20);
-    tempBox->setRange(lowestBurnTemp, upper);
+    const int start = heatingStartTemp(p, h.heating);
+    const int upper = burnTempBound(p, h.heating);
+    const int lowest = lowestBurnTemp(p, h.heating);
+    tempBox->setRange(lowest, upper);
 
     auto *peakCaption = new QLabel(T47progs::tr("<b>PEAK"));
     w.*h.timeRangeLabel = new QLabel(QStringLiteral("0 - 120:00 m."));
     w.*h.gradientRangeLabel = new QLabel(QString::fromUtf8("0 - 120 \u00b0C/min"));
     auto *plateauCaption = new QLabel(T47progs::tr("<b>PLATEAU"));
     auto *holdRangeLabel = new QLabel(QStringLiteral("0 - 40:00 m."));
-    w.*h.tempRangeLabel = new QLabel(QString::asprintf("%d - %d \u00b0C", lowestBurnTemp, upper));
+    w.*h.tempRangeLabel = new QLabel(QString::asprintf("%d - %d \u00b0C", lowest, upper));
 
     QPushButton *okButton = dialogButton(":/data/images/ok.png");
     QObject::connect(okButton, &QPushButton::clicked, &w, h.okSlot);
@@ -237,10 +212,10 @@ void buildHeatWindow(T47progs &w, const HeatWindow &h)
     const int d = wrapSub(burnTemp, start);
     const int gradient = rampGradient(d, heatingTime, true);
     const int rangeRise = d < 0 ? 0 : d;
-    const int lowest = minimalGradient(rangeRise);
-    gradientBox->setRange(lowest, 120);
+    const int lowestGradient = minimalGradient(rangeRise);
+    gradientBox->setRange(lowestGradient, 120);
     gradientBox->setValue(gradient);
-    (w.*h.gradientRangeLabel)->setText(gradientRangeText(lowest));
+    (w.*h.gradientRangeLabel)->setText(gradientRangeText(lowestGradient));
     w.*h.lastGradient = gradient;
 
     const int shortest = minimalHeatingTime(rangeRise);
@@ -268,7 +243,7 @@ void enableInputs(T47progs &w, const HeatWindow &h, int state)
 
 int currentStart(T47progs &w, const HeatWindow &h)
 {
-    return h.startTemp(w.editPrograms[w.editTable->currentRow()]);
+    return heatingStartTemp(w.editPrograms[w.editTable->currentRow()], h.heating);
 }
 
 // Gradient edited: a new gradient gives a new heating time.

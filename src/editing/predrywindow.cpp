@@ -5,6 +5,7 @@
 #include "app/popupwidgets.h"
 #include "editing/mytime.h"
 #include "editing/phasemath.h"
+#include "editing/programrules.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -200,13 +201,7 @@ void T47progs::buildPreDryWindow()
 
     // The temperature stays 20 degrees below the first later heating or
     // cooling that is on; the vacuum phases play no part.
-    int bound = 800;
-    if (switchAt(p, progkey::Heat1Enabled))
-        bound = wrapSub(numberAt(p, progkey::Heat1BurnTemp), 20);
-    else if (switchAt(p, progkey::Heat2Enabled))
-        bound = wrapSub(numberAt(p, progkey::Heat2BurnTemp), 20);
-    else if (switchAt(p, progkey::CoolingEnabled))
-        bound = wrapSub(numberAt(p, progkey::CoolingTemp), 20);
+    const int bound = preDryTempBound(p);
     preDryTempRangeLabel->setText(QString::asprintf("60 - %d \u00b0C  ", bound));
     preDryTempBox->setRange(60, bound);
 }

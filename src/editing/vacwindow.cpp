@@ -3,9 +3,10 @@
 // end of that heating's hold. The table below holds everything in which the
 // second window differs from the first.
 #include "app/t47progs.h"
+#include "app/diagnostics.h"
 #include "app/popupwidgets.h"
 #include "editing/mytime.h"
-#include "editing/phasemath.h"
+#include "editing/programrules.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -15,8 +16,6 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-#include <cstdio>
 
 namespace {
 
@@ -29,10 +28,7 @@ struct VacuumWindow {
     const char *startTempKey;
     const char *timeKey;
     // The heating it belongs to
-    const char *burnTempKey;
-    const char *heatingTimeKey;
-    const char *holdTimeKey;
-    int (*heatingStart)(const Program &);
+    Heating heating;
     // Widgets
     QCheckBox *T47progs::*enabledBox;
     myTime *T47progs::*timeEdit;
@@ -52,7 +48,7 @@ struct VacuumWindow {
 const VacuumWindow firstVacuum = {
     &T47progs::vac1Window, "wv2", QT_TRANSLATE_NOOP("T47progs", "1. Vacuum"),
     progkey::Vac1Enabled, progkey::Vac1StartTemp, progkey::Vac1Time,
-    progkey::Heat1BurnTemp, progkey::Heat1HeatingTime, progkey::Heat1BurnTime, startTemp1,
+    Heating::First,
     &T47progs::vac1EnabledBox, &T47progs::vac1TimeEdit, &T47progs::vac1TempBox,
     &T47progs::vac1TimeRangeLabel, &T47progs::vac1TempRangeLabel, &T47progs::vac1LongFormat,
     SLOT(enablevac1displaywindow(int)), SLOT(vac1TimeChanged(QTime)), SLOT(vac1TempChanged(int)),
@@ -63,22 +59,13 @@ const VacuumWindow firstVacuum = {
 const VacuumWindow secondVacuum = {
     &T47progs::vac2Window, "wv3", QT_TRANSLATE_NOOP("T47progs", "2. Vacuum"),
     progkey::Vac2Enabled, progkey::Vac2StartTemp, progkey::Vac2Time,
-    progkey::Heat2BurnTemp, progkey::Heat2HeatingTime, progkey::Heat2BurnTime, startTemp2,
+    Heating::Second,
     &T47progs::vac2EnabledBox, &T47progs::vac2TimeEdit, &T47progs::vac2TempBox,
     &T47progs::vac2TimeRangeLabel, &T47progs::vac2TempRangeLabel, &T47progs::vac2LongFormat,
     SLOT(enablevac2displaywindow(int)), SLOT(vac2TimeChanged(QTime)), SLOT(vac2TempChanged(int)),
     SLOT(savevac2displaywindow()), SLOT(closevac2displaywindow()),
     true,
 };
-
-// Longest vacuum for start temperature v, from the heating as stored. When
-// the burn temperature is not above the heating's start, only the hold
-// remains (maxVacuumTime gives the hold time then).
-int vacuumLimit(const VacuumWindow &w, const Program &p, int v)
-{
-    return maxVacuumTime(numberAt(p, w.burnTempKey), w.heatingStart(p),
-                         numberAt(p, w.heatingTimeKey), numberAt(p, w.holdTimeKey), v);
-}
 
 QString limitText(int m)
 {
@@ -181,14 +168,15 @@ void buildVacuumWindow(T47progs &mw, const VacuumWindow &w)
     // Held within the range the edit has at this moment (never wrapped round).
     setDurationSeconds(timeEdit, storedTime);
 
-    const int heatingStart = w.heatingStart(p);
-    const int burnTemp = numberAt(p, w.burnTempKey);
+    const int heatingStart = heatingStartTemp(p, w.heating);
+    const int burnTemp = numberAt(p, heatingKeys(w.heating).burnTemp);
     tempBox->setRange(heatingStart, burnTemp);
     tempRangeLabel->setText(QString::asprintf("%d - %d \u00b0C", heatingStart, burnTemp));
 
     // The limit belongs to the start temperature as stored, also when the box
-    // had to move it into its range.
-    const int limit = vacuumLimit(w, p, storedStart);
+    // had to move it into its range. When the burn temperature is not above
+    // the heating's start, only the hold remains.
+    const int limit = vacuumTimeLimit(p, w.heating, storedStart);
     if (limit < storedTime)
         setTimeClamped(timeEdit, durationTime(limit));
     applyLimit(mw, w, limit);
@@ -204,11 +192,9 @@ void enableVacuumInputs(T47progs &mw, const VacuumWindow &w, int state)
 // one never lengthens it.
 void startTempChanged(T47progs &mw, const VacuumWindow &w, int v)
 {
-    if (w.reportsStartTemp) {
-        std::printf("starttemp: %d \n", v);
-        std::fflush(stdout);
-    }
-    const int limit = vacuumLimit(w, mw.currentProgram(), v);
+    if (w.reportsStartTemp)
+        diagnostic("starttemp: %d \n", v);
+    const int limit = vacuumTimeLimit(mw.currentProgram(), w.heating, v);
     myTime *timeEdit = mw.*w.timeEdit;
     if (limit < durationSeconds(timeEdit))
         setTimeClamped(timeEdit, durationTime(limit));
