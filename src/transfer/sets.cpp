@@ -1,6 +1,7 @@
 // The library of saved program sets: the Load, Save and Delete windows, built
 // by one recipe from the table of their differences.
 #include "app/t47progs.h"
+#include "app/diagnostics.h"
 #include "app/popupwidgets.h"
 #include "transfer/setfolders.h"
 
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <cstdio>
 
 namespace {
 
@@ -50,12 +50,6 @@ const SetWindow SetWindows[] = {
      &T47progs::deleteTableClicked, &T47progs::deleteWindowOK, &T47progs::deleteWindowCancel,
      SetWindow::ListOnly},
 };
-
-void diagnostic(const QByteArray &line)
-{
-    std::fputs(line.constData(), stdout);
-    std::fflush(stdout);
-}
 
 // "OK" of a list window: exactly one selected row, else nothing.
 bool oneRowSelected(QItemSelectionModel *selection)
@@ -295,7 +289,7 @@ void T47progs::deleteTableClicked(int row, int)
         return;
     const QString name = item->text();
     const QString path = setPath(name);
-    diagnostic("delete folder: " + path.toUtf8() + " \n");
+    diagnostic("delete folder: %s \n", path.toUtf8().constData());
     if (name.startsWith(QLatin1Char('_'))) {
         showMessage(tr("Can not delete %1 programs").arg(QStringLiteral("QUMA")), ErrorMessage);
         disableUi();
