@@ -607,6 +607,10 @@ void BadInputTest::hostileProgramFileIsRefusedWithoutCrash_data()
     QTest::newRow("attribute with '/>'") << "<CProgram>" + repeated("<a x=\"/>\">", 30000) << false;
     QTest::newRow("single quote hides nesting") << "<CProgram><a '>" + b << false;
     QTest::newRow("processing instruction") << "<?x <CProgram>" + b << false;
+    QTest::newRow("16000 levels, closed") << "<CProgram>" + repeated("<b>", 16000) + repeated("</b>", 16000) + "</CProgram>" << false;
+    QTest::newRow("16000 levels, open") << "<CProgram>" + repeated("<b>", 16000) << false;
+    QTest::newRow("33 levels") << "<CProgram>" + repeated("<b>", 32) + repeated("</b>", 32) + "</CProgram>" << false;
+    QTest::newRow("32 levels") << "<CProgram>" + repeated("<b>", 31) + repeated("</b>", 31) + "</CProgram>" << true;
     QTest::newRow("valid program") << validProgram("fine") << true;
     QTest::newRow("10 kB name") << programWith(progkey::DefaultName, std::string(10240, 'x')) << true;
     QTest::newRow("invalid UTF-8") << rawValue("DefaultName", "\xff\xfe\xc3(\xe2\x28\xa1") << true;

@@ -2,6 +2,8 @@
 #include "programs/safefile.h"
 
 #include <QFile>
+#include <QThread>
+#include <algorithm>
 #include <boost/property_tree/xml_parser.hpp>
 #include <locale>
 #include <sstream>
@@ -54,8 +56,7 @@ void appendElementLine(QByteArray &out, const Program &root, const char *element
 // and nothing ever counts down. Comments, declarations, quoted values and
 // end tags are deliberately not recognised: a scan that imitates the
 // parser's tokenizer can be misled into counting fewer levels than the
-// parser recurses, while this one can only count too many. A real program
-// file has about 15 such brackets.
+// parser recurses, while this one can only count too many.
 int nestingBound(const QByteArray &text)
 {
     int bound = 0;
@@ -66,6 +67,55 @@ int nestingBound(const QByteArray &text)
     }
     return bound;
 }
+
+// Element nesting of a parsed tree; attributes, comments and text are no
+// levels. The recursion is bounded by the scan above.
+int elementDepth(const Program &node)
+{
+    int deepest = 0;
+    for (const auto &child : node) {
+        if (child.first == "<xmlattr>" || child.first == "<xmlcomment>" || child.first == "<xmltext>")
+            continue;
+        deepest = std::max(deepest, 1 + elementDepth(child.second));
+    }
+    return deepest;
+}
+
+// The XML parser, and the freeing of what it built, recurse once per level.
+// They run on a thread whose stack holds the deepest nesting that the scan
+// lets through (a few kB per level in an instrumented build), so a file
+// that is refused for its depth cannot overflow the caller's stack either.
+// Only trees of at most MaxProgramFileDepth levels leave the thread.
+class ParseThread : public QThread
+{
+public:
+    ParseThread(const QByteArray &text, Program &out) : text(text), out(out) {}
+    bool ok = false;
+    QString error;
+
+private:
+    void run() override
+    {
+        try {
+            std::istringstream stream(std::string(text.constData(), static_cast<size_t>(text.size())));
+            Program parsed;
+            pt::read_xml(stream, parsed, 0);
+            if (elementDepth(parsed) > MaxProgramFileDepth) {
+                error = QStringLiteral("nested too deeply");
+                return;   // `parsed` is freed here, on this thread's stack
+            }
+            out.swap(parsed);
+            ok = true;
+        } catch (const std::exception &e) {
+            error = QString::fromLocal8Bit(e.what());
+        }
+    }
+
+    const QByteArray &text;
+    Program &out;
+};
+
+const uint ParseStackSize = 256u * 1024 * 1024;   // reserved, touched only as deep as used
 
 } // namespace
 
@@ -150,22 +200,23 @@ bool writeFileBytes(const QString &path, const QByteArray &bytes)
 
 bool parseProgramText(const QByteArray &text, Program &out, QString *error)
 {
-    if (nestingBound(text) > MaxProgramFileDepth) {
+    if (nestingBound(text) > MaxProgramFileTags) {
         if (error)
             *error = QStringLiteral("nested too deeply");
         return false;
     }
-    try {
-        std::istringstream stream(std::string(text.constData(), static_cast<size_t>(text.size())));
-        Program parsed;
-        pt::read_xml(stream, parsed, 0);
-        out.swap(parsed);
-        return true;
-    } catch (const std::exception &e) {
+    Program parsed;
+    ParseThread thread(text, parsed);
+    thread.setStackSize(ParseStackSize);
+    thread.start();
+    thread.wait();
+    if (!thread.ok) {
         if (error)
-            *error = QString::fromLocal8Bit(e.what());
+            *error = thread.error;
         return false;
     }
+    out.swap(parsed);
+    return true;
 }
 
 bool readProgramFile(const QString &path, Program &out, QString *error)

@@ -9,13 +9,15 @@
 
 #include "programs/programrecord.h"
 
-// Larger files and deeper nesting are refused before parsing: a real program
-// file is about 1.5 kB and three levels deep. The parser, and the copying and
-// freeing of a tree, recurse once per level; the nesting is bounded by a scan
-// that counts every "<" that could open an element, so the bound allows for
-// a few hundred elements in all.
+// Larger files and deeper nesting are refused: a real program file is about
+// 1.5 kB and three levels deep. Before parsing, a scan that can only count
+// too many bounds the nesting by the number of "<" that could open an
+// element; after parsing, the tree's element depth must be within
+// MaxProgramFileDepth, so that copying and freeing a tree that was let
+// through can never exhaust the stack.
 constexpr qint64 MaxProgramFileSize = 256 * 1024;
-constexpr int MaxProgramFileDepth = 512;
+constexpr int MaxProgramFileDepth = 32;
+constexpr int MaxProgramFileTags = 16384;
 
 // Attribute value with "&", "<" and '"' written as references; characters that
 // XML 1.0 cannot hold (control characters but tab, LF and CR; U+FFFE, U+FFFF;
