@@ -35,11 +35,16 @@ QStringList matches(const QString &text, const QString &pattern)
     return found;
 }
 
+// The text of a piece of HTML with its white space collapsed; no-break spaces
+// are text and stay as they are.
 QString plain(QString html)
 {
     html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    html.replace(QStringLiteral("&nbsp;"), QString(QChar(0x00a0)));
     html.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    return html.simplified();
+    html.replace(QRegularExpression(QStringLiteral("[ \\t\\r\\n]+")), QStringLiteral(" "));
+    html.remove(QRegularExpression(QStringLiteral("^ | $")));
+    return html;
 }
 
 // The source texts and their translations in one language, as shown: menu

@@ -182,7 +182,31 @@ QStringList sourceFiles()
     return files;
 }
 
-// Every text of the sources to translate, with the file that uses it first.
+// The materials of the preinstalled program sets: the tables, the overview and
+// the name window show them through the main window's translation, so they
+// are texts to translate like those of the sources.
+QMap<SourceText, QString> shippedMaterials()
+{
+    QMap<SourceText, QString> materials;
+    const QDir root(QStringLiteral(T47_SOURCE_DIR));
+    QDirIterator it(root.filePath(QStringLiteral("data/programs")), {QStringLiteral("pro_*.xml")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    const QRegularExpression matName(QStringLiteral("\\bMatName=\"([^\"]*)\""));
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString material = matName.match(QString::fromUtf8(file.readAll())).captured(1);
+        const SourceText text(QString::fromLatin1(context), material);
+        if (!material.isEmpty() && !materials.contains(text))
+            materials.insert(text, root.relativeFilePath(path));
+    }
+    return materials;
+}
+
+// Every text of the sources to translate, with the file that uses it first;
+// with the shipped materials.
 QMap<SourceText, QString> sourceTexts()
 {
     QMap<SourceText, QString> texts;
@@ -194,6 +218,10 @@ QMap<SourceText, QString> sourceTexts()
             if (!texts.contains(text))
                 texts.insert(text, QDir(QStringLiteral(T47_SOURCE_DIR)).relativeFilePath(path));
     }
+    const QMap<SourceText, QString> materials = shippedMaterials();
+    for (auto it = materials.cbegin(); it != materials.cend(); ++it)
+        if (!texts.contains(it.key()))
+            texts.insert(it.key(), it.value());
     return texts;
 }
 
@@ -378,9 +406,14 @@ void TranslationsTest::everySourceTextTranslated()
                 problems << where + QStringLiteral("empty translation");
                 continue;
             }
-            for (const QString &translation : m.translations)
+            for (const QString &translation : m.translations) {
                 for (const QString &p : formProblems(source, translation))
                     problems << where + p + QStringLiteral(" in \"%1\"").arg(translation);
+                // The name window's material field holds 9 characters, and its
+                // OK stores what the field shows.
+                if (it.value().startsWith(QLatin1String("data/programs/")) && translation.size() > 9)
+                    problems << where + QStringLiteral("material longer than 9 characters: \"%1\"").arg(translation);
+            }
         }
     }
     // Entries that the sources no longer use are left-overs.

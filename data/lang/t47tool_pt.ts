@@ -219,17 +219,17 @@
     <message>
         <location filename="../../src/editing/heatwindow.cpp" line="178"/>
         <source>&lt;b&gt;PEAK</source>
-        <translation>&lt;b&gt;PICO</translation>
+        <translation>&lt;b&gt;SUBIDA</translation>
     </message>
     <message>
         <location filename="../../src/editing/heatwindow.cpp" line="181"/>
         <source>&lt;b&gt;PLATEAU</source>
-        <translation>&lt;b&gt;PATAMAR</translation>
+        <translation>&lt;b&gt;MANUTENÇÃO</translation>
     </message>
     <message>
         <location filename="../../src/editing/namewindow.cpp" line="46"/>
         <source>Same name for all languages</source>
-        <translation>Mesmo nome para todos os idiomas</translation>
+        <translation>Igual para todos os idiomas</translation>
     </message>
     <message>
         <location filename="../../src/editing/namewindow.cpp" line="60"/>
@@ -250,6 +250,62 @@
         <location filename="../../src/tables/listops.cpp" line="175"/>
         <source>Program name</source>
         <translation>Nome do programa</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Opaquer</source>
+        <translation>Opaco</translation>
+    </message>
+    <message>
+        <source>Shoulder</source>
+        <translation>Ombro</translation>
+    </message>
+    <message>
+        <source>Dentin</source>
+        <translation>Dentina</translation>
+    </message>
+    <message>
+        <source>Incisal</source>
+        <translation>Incisal</translation>
+    </message>
+    <message>
+        <source>Add-on</source>
+        <translation>Correção</translation>
+    </message>
+    <message>
+        <source>Glaze</source>
+        <translation>Glaze</translation>
+    </message>
+    <message>
+        <source>Stain</source>
+        <translation>Pigmento</translation>
+    </message>
+    <message>
+        <source>Bonder</source>
+        <translation>Bonder</translation>
+    </message>
+    <message>
+        <source>Gingiva</source>
+        <translation>Gengiva</translation>
+    </message>
+    <message>
+        <source>Liner</source>
+        <translation>Liner</translation>
+    </message>
+    <message>
+        <source>ZrVeneer</source>
+        <translation>Cerâm. Zr</translation>
+    </message>
+    <message>
+        <source>LS2</source>
+        <translation>LS2</translation>
+    </message>
+    <message>
+        <source>PressCer</source>
+        <translation>Prensada</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp"/>

@@ -186,7 +186,7 @@
     <message>
         <location filename="../../src/programs/startup.cpp" line="309"/>
         <source>Save programs selection?</source>
-        <translation>保存所选程序？</translation>
+        <translation>保存右侧表格中的程序？</translation>
     </message>
     <message>
         <location filename="../../src/tables/tables.cpp" line="53"/>
@@ -219,12 +219,12 @@
     <message>
         <location filename="../../src/editing/heatwindow.cpp" line="178"/>
         <source>&lt;b&gt;PEAK</source>
-        <translation>&lt;b&gt;峰值</translation>
+        <translation>&lt;b&gt;升温</translation>
     </message>
     <message>
         <location filename="../../src/editing/heatwindow.cpp" line="181"/>
         <source>&lt;b&gt;PLATEAU</source>
-        <translation>&lt;b&gt;平台</translation>
+        <translation>&lt;b&gt;保温</translation>
     </message>
     <message>
         <location filename="../../src/editing/namewindow.cpp" line="46"/>
@@ -250,6 +250,62 @@
         <location filename="../../src/tables/listops.cpp" line="175"/>
         <source>Program name</source>
         <translation>程序名称</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>金属</translation>
+    </message>
+    <message>
+        <source>Opaquer</source>
+        <translation>遮色</translation>
+    </message>
+    <message>
+        <source>Shoulder</source>
+        <translation>肩台瓷</translation>
+    </message>
+    <message>
+        <source>Dentin</source>
+        <translation>牙本质</translation>
+    </message>
+    <message>
+        <source>Incisal</source>
+        <translation>切端</translation>
+    </message>
+    <message>
+        <source>Add-on</source>
+        <translation>修正</translation>
+    </message>
+    <message>
+        <source>Glaze</source>
+        <translation>釉料</translation>
+    </message>
+    <message>
+        <source>Stain</source>
+        <translation>染色</translation>
+    </message>
+    <message>
+        <source>Bonder</source>
+        <translation>结合剂</translation>
+    </message>
+    <message>
+        <source>Gingiva</source>
+        <translation>牙龈</translation>
+    </message>
+    <message>
+        <source>Liner</source>
+        <translation>内衬</translation>
+    </message>
+    <message>
+        <source>ZrVeneer</source>
+        <translation>氧化锆饰瓷</translation>
+    </message>
+    <message>
+        <source>LS2</source>
+        <translation>二硅酸锂</translation>
+    </message>
+    <message>
+        <source>PressCer</source>
+        <translation>铸瓷</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp"/>
