@@ -10,10 +10,11 @@
 #include <QXmlStreamReader>
 
 #include "testsupport.h"
+#include "app/languages.h"
 
 namespace {
 
-const char *const languages[] = {"de", "en", "fr", "it", "es", "pt", "zh"};
+static_assert(LanguageTableSize == 7, "the program speaks seven languages");
 
 QString readText(const QString &path)
 {
@@ -112,9 +113,9 @@ void ManualsTest::sourcesParallel_data()
     QTest::addColumn<QString>("doc");
     QTest::addColumn<QString>("lang");
     for (const char *doc : {"man", "howto"})
-        for (const char *lang : languages)
-            QTest::newRow(qPrintable(QStringLiteral("%1_%2").arg(QLatin1String(doc), QLatin1String(lang))))
-                << QString::fromLatin1(doc) << QString::fromLatin1(lang);
+        for (const Language &language : Languages)
+            QTest::newRow(qPrintable(QStringLiteral("%1_%2").arg(QLatin1String(doc), QLatin1String(language.code))))
+                << QString::fromLatin1(doc) << QString::fromLatin1(language.code);
 }
 
 // Every language has the same sections, pictures, lists and tables as English.

@@ -15,6 +15,7 @@
 #include <QXmlStreamReader>
 
 #include "testsupport.h"
+#include "app/languages.h"
 
 #ifndef T47_SOURCE_DIR
 #error "T47_SOURCE_DIR must name the source tree"
@@ -22,7 +23,7 @@
 
 namespace {
 
-const char *const languages[] = {"de", "en", "fr", "it", "es", "pt", "zh"};
+static_assert(LanguageTableSize == 7, "the program speaks seven languages");
 const char *const context = "T47progs";
 
 // ---- Source scanner: the literal texts of tr("...") calls
@@ -373,8 +374,8 @@ void TranslationsTest::scannerFindsLiterals()
 void TranslationsTest::everySourceTextTranslated_data()
 {
     QTest::addColumn<QString>("lang");
-    for (const char *lang : languages)
-        QTest::newRow(lang) << QString::fromLatin1(lang);
+    for (const Language &language : Languages)
+        QTest::newRow(language.code) << QString::fromLatin1(language.code);
 }
 
 void TranslationsTest::everySourceTextTranslated()

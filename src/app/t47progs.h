@@ -11,6 +11,7 @@
 #include <QTime>
 #include <QTranslator>
 
+#include "app/languages.h"
 #include "programs/programrecord.h"
 
 class QAction;
@@ -20,6 +21,7 @@ class QCloseEvent;
 class QHBoxLayout;
 class QItemSelectionModel;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMenu;
 class QProgressBar;
@@ -33,8 +35,6 @@ class myTime;
 // Kind of a message box, passed to showMessage() as a whole number.
 enum MessageKind { ErrorMessage = 1, InfoMessage = 2 };
 
-// "de", "en", "fr", "it", "es", "pt", "zh" for 0..6; one blank otherwise.
-const char *languageCode(int index);
 
 class T47progs : public QMainWindow
 {
@@ -44,7 +44,7 @@ public:
     static constexpr int ListSlots = 305;     // slots of each program list
     static constexpr int MaxEditPrograms = 300;
     static constexpr int MaxDrives = 100;
-    static constexpr int LanguageCount = 7;   // de, en, fr, it, es, pt, zh
+    static constexpr int LanguageCount = LanguageTableSize;   // de, en, fr, it, es, pt, zh
 
     // --- src/programs/startup.cpp: construction, per-user folder, shutdown
     T47progs();
@@ -75,6 +75,11 @@ public:
     // border; installs this window as event filter when `watched` is true.
     void setupPopup(QWidget *window, const QString &objectName, int width, int height,
                     const QPoint &offset, bool watched);
+    // The last step of every window builder: a new window for the member
+    // (replacePopup) laid out by `layout`, titled, set up as a watched pop-up
+    // (setupPopup) and shown. Returns the window.
+    QWidget *showPopup(QWidget *&member, QLayout *layout, const QString &title,
+                       const QString &objectName, const QSize &size, const QPoint &offset);
     // The program at the current row of the editing table (caller guarantees
     // the row indexes the editing list).
     Program &currentProgram();

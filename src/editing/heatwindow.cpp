@@ -4,6 +4,7 @@
 // design; a table of member pointers names what differs between them.
 #include "app/t47progs.h"
 #include "app/popupwidgets.h"
+#include "editing/durationtext.h"
 #include "editing/mytime.h"
 #include "editing/phasemath.h"
 #include "editing/programrules.h"
@@ -77,36 +78,9 @@ const HeatWindow SecondHeatWindow = {
 
 const QTime TwoHours(2, 0, 0);
 
-myTime *durationEdit(const char *format)
-{
-    auto *edit = new myTime;
-    edit->setDisplayFormat(QString::fromLatin1(format));
-    edit->setFixedWidth(80);
-    edit->setWrapping(true);
-    return edit;
-}
-
-// An icon and its input as one group of the given stretch in a row.
-void addGroup(QHBoxLayout *row, QWidget *icon, QWidget *input, int stretch)
-{
-    auto *group = new QHBoxLayout;
-    group->addWidget(icon, 1);
-    group->addWidget(input, 1);
-    row->addLayout(group, stretch);
-}
-
-QHBoxLayout *labelRow(QWidget *left, QWidget *right)
-{
-    auto *row = new QHBoxLayout;
-    row->addWidget(left);
-    row->addStretch();
-    row->addWidget(right);
-    return row;
-}
-
 QString timeRangeText(int shortest)
 {
-    return QString::asprintf("%02d:%02d - 120:00 m.", (shortest % 3600) / 60, shortest % 60);
+    return minutesSeconds(shortest % 3600) + QStringLiteral(" - 120:00 m.");
 }
 
 QString gradientRangeText(int lowest)
@@ -119,22 +93,14 @@ void buildHeatWindow(T47progs &w, const HeatWindow &h)
     QCheckBox *enabledBox = new QCheckBox(T47progs::tr("Enabled"));
     QObject::connect(enabledBox, &QCheckBox::stateChanged, &w, h.enableSlot);
 
-    QLabel *timeIcon = iconLabel(":/data/images/time.png");
-    QLabel *holdIcon = iconLabel(":/data/images/time.png");
-    QLabel *tempIcon = iconLabel(":/data/images/temp.png");
-    QLabel *riseIcon = iconLabel(":/data/images/temp_rise.png");
-
     myTime *timeEdit = durationEdit("h:mm:ss");
     QObject::connect(timeEdit, &QAbstractSpinBox::editingFinished, &w, h.timeSlot);
     QObject::connect(timeEdit, &QTimeEdit::timeChanged, &w, h.formatSlot);
-    myTime *holdEdit = durationEdit("mm:ss");
-    setTimeRangeClamped(holdEdit, QTime(0, 0, 0), QTime(0, 40, 0));
+    myTime *holdEdit = durationEdit("mm:ss", QTime(0, 40, 0));
     auto *tempBox = new QSpinBox;
     tempBox->setFixedWidth(80);
     QObject::connect(tempBox, &QAbstractSpinBox::editingFinished, &w, h.tempSlot);
-    auto *gradientBox = new QSpinBox;
-    gradientBox->setFixedWidth(80);
-    gradientBox->setRange(1, 120);
+    QSpinBox *gradientBox = numberBox(1, 120);
     QObject::connect(gradientBox, &QAbstractSpinBox::editingFinished, &w, h.gradientSlot);
 
     w.*h.enabledBox = enabledBox;
@@ -157,36 +123,29 @@ void buildHeatWindow(T47progs &w, const HeatWindow &h)
     auto *holdRangeLabel = new QLabel(QStringLiteral("0 - 40:00 m."));
     w.*h.tempRangeLabel = new QLabel(QString::asprintf("%d - %d \u00b0C", lowest, upper));
 
-    QPushButton *okButton = dialogButton(":/data/images/ok.png");
-    QObject::connect(okButton, &QPushButton::clicked, &w, h.okSlot);
-    QPushButton *cancelButton = dialogButton(":/data/images/cancel.png");
-    QObject::connect(cancelButton, &QPushButton::clicked, &w, h.cancelSlot);
     QVBoxLayout *column = popupColumn(T47progs::tr(h.title));
     column->addWidget(enabledBox);
     column->addStretch();
     column->addWidget(peakCaption);
-    column->addLayout(labelRow(w.*h.timeRangeLabel, w.*h.gradientRangeLabel));
+    column->addLayout(spreadRow(w.*h.timeRangeLabel, w.*h.gradientRangeLabel));
     auto *peakRow = new QHBoxLayout;
-    addGroup(peakRow, timeIcon, timeEdit, 1);
+    peakRow->addLayout(iconInputGroup(iconLabel("time"), timeEdit), 1);
     peakRow->addStretch();
-    addGroup(peakRow, riseIcon, gradientBox, 2);
+    peakRow->addLayout(iconInputGroup(iconLabel("temp_rise"), gradientBox), 2);
     column->addLayout(peakRow);
     column->addStretch();
     column->addWidget(plateauCaption);
-    column->addLayout(labelRow(holdRangeLabel, w.*h.tempRangeLabel));
+    column->addLayout(spreadRow(holdRangeLabel, w.*h.tempRangeLabel));
     auto *plateauRow = new QHBoxLayout;
-    addGroup(plateauRow, holdIcon, holdEdit, 1);
+    plateauRow->addLayout(iconInputGroup(iconLabel("time"), holdEdit), 1);
     plateauRow->addStretch();
-    addGroup(plateauRow, tempIcon, tempBox, 2);
+    plateauRow->addLayout(iconInputGroup(iconLabel("temp"), tempBox), 2);
     column->addLayout(plateauRow);
     column->addStretch();
-    column->addLayout(labelRow(cancelButton, okButton));
+    column->addLayout(okCancelRow(&w, h.okSlot, h.cancelSlot));
 
-    QWidget *window = w.replacePopup(w.*h.window);
-    window->setLayout(column);
-    window->setWindowTitle(T47progs::tr(h.title));
-    w.setupPopup(window, QString::fromLatin1(h.objectName), 270, 350, QPoint(100, 260), true);
-    window->show();
+    w.showPopup(w.*h.window, column, T47progs::tr(h.title), QString::fromLatin1(h.objectName),
+                QSize(270, 350), QPoint(100, 260));
 
     // Fill from the program as stored.
     const bool on = switchAt(p, h.enabledKey);

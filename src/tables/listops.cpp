@@ -3,6 +3,7 @@
 // new-program window, and the two list passes that the transfers use.
 #include "app/t47progs.h"
 #include "app/diagnostics.h"
+#include "app/images.h"
 #include "app/popupwidgets.h"
 #include "tables/programlist.h"
 
@@ -20,7 +21,7 @@ namespace {
 QPushButton *tableButton(const char *icon, int iconWidth, int iconHeight)
 {
     auto *button = new QPushButton;
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setIcon(QIcon(imagePath(icon)));
     button->setIconSize(QSize(iconWidth, iconHeight));
     button->setFixedWidth(40);
     return button;
@@ -55,17 +56,17 @@ void diagnosticIndex(int index)
 
 void T47progs::createTableButtons()
 {
-    copyAllButton = tableButton(":/data/images/copyall.png", 32, 41);
+    copyAllButton = tableButton("copyall", 32, 41);
     copyAllButton->setContentsMargins(0, 0, 0, 0);
-    copySelectionButton = tableButton(":/data/images/copysel.png", 32, 41);
+    copySelectionButton = tableButton("copysel", 32, 41);
     copySelectionButton->setContentsMargins(0, 0, 0, 0);
-    newButton = tableButton(":/data/images/new.png", 32, 32);
-    moveUpButton = tableButton(":/data/images/moveup.png", 32, 25);
+    newButton = tableButton("new", 32, 32);
+    moveUpButton = tableButton("moveup", 32, 25);
     moveUpButton->setAutoRepeat(true);
-    moveDownButton = tableButton(":/data/images/movedown.png", 32, 25);
+    moveDownButton = tableButton("movedown", 32, 25);
     moveDownButton->setAutoRepeat(true);
-    deleteAllButton = tableButton(":/data/images/delall.png", 32, 32);
-    deleteSelectionButton = tableButton(":/data/images/delsel.png", 32, 32);
+    deleteAllButton = tableButton("delall", 32, 32);
+    deleteSelectionButton = tableButton("delsel", 32, 32);
 
     connect(copyAllButton, &QPushButton::clicked, this, &T47progs::button3Click);
     connect(copySelectionButton, &QPushButton::clicked, this, &T47progs::copySelected);
@@ -169,20 +170,11 @@ void T47progs::openNewProgramWindow()
     editsRow->addSpacing(10);
     editsRow->addLayout(nameColumn);
 
-    QPushButton *ok = dialogButton(":/data/images/ok.png");
-    QPushButton *cancel = dialogButton(":/data/images/cancel.png");
-    connect(ok, &QPushButton::clicked, this, &T47progs::savenamelightwindow);
-    connect(cancel, &QPushButton::clicked, this, &T47progs::closenamelightwindow);
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(cancel);
-    buttonRow->addStretch();
-    buttonRow->addWidget(ok);
-
     QVBoxLayout *column = popupColumn(tr("Program name"));
     column->addStretch();
     column->addLayout(editsRow);
     column->addStretch();
-    column->addLayout(buttonRow);
+    column->addLayout(okCancelRow(this, &T47progs::savenamelightwindow, &T47progs::closenamelightwindow));
     newProgramWindow->setLayout(column);
     newProgramWindow->show();
 }
