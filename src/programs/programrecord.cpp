@@ -77,13 +77,9 @@ std::vector<Program *> localizedEntries(Program &p)
     auto ident = p.get_child_optional(pt::ptree::path_type(progkey::Identification, '.'));
     if (!ident)
         return entries;
-    bool first = true;
     for (auto &child : *ident) {
-        if (first) {   // the attribute child
-            first = false;
-            continue;
-        }
-        entries.push_back(&child.second);
+        if (child.first == "LocalizedName")
+            entries.push_back(&child.second);
     }
     return entries;
 }
