@@ -505,7 +505,7 @@
     <message>
         <location filename="../../src/transfer/pctransfer.cpp" line="37"/>
         <source>PC</source>
-        <translation>电脑</translation>
+        <translation>PC</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pctransfer.cpp" line="71"/>
@@ -515,7 +515,7 @@
     <message>
         <location filename="../../src/transfer/pctransfer.cpp" line="76"/>
         <source>Programs were exported to PC successful!</source>
-        <translation>程序已成功导出到电脑！</translation>
+        <translation>程序已成功导出到 PC！</translation>
     </message>
 </context>
 </TS>
