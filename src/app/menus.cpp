@@ -23,7 +23,7 @@ const char *const LanguageLabels[T47progs::LanguageCount] = {"De", "En", "Fr", "
 
 QAction *commandAction(const char *icon, const QString &text, QObject *parent)
 {
-    return new QAction(QIcon(QString::fromLatin1(icon)), text, parent);
+    return new QAction(embeddedIcon(QString::fromLatin1(icon)), text, parent);
 }
 
 QWidget *toolBarGap()
@@ -61,7 +61,7 @@ void T47progs::createMenus()
     languageGroup->setExclusive(true);
     for (int i = 0; i < LanguageCount; ++i) {
         const QString code = QString::fromLatin1(languageCode(i));
-        languageActions[i] = new QAction(QIcon(QStringLiteral(":/data/images/") + code + QStringLiteral(".png")),
+        languageActions[i] = new QAction(embeddedIcon(QStringLiteral(":/data/images/") + code + QStringLiteral(".png")),
                                          QString::fromLatin1(LanguageLabels[i]), this);
         languageActions[i]->setCheckable(true);
         languageGroup->addAction(languageActions[i]);
@@ -89,12 +89,12 @@ void T47progs::createMenus()
         languageMenu->addAction(action);
 
     helpMenu = menuBar()->addMenu(tr("&Help"));
-    QAction *contents = helpMenu->addAction(QIcon(QStringLiteral(":/data/images/manual.png")), tr("&Contents"));
+    QAction *contents = helpMenu->addAction(embeddedIcon(QStringLiteral(":/data/images/manual.png")), tr("&Contents"));
     connect(contents, &QAction::triggered, this, &T47progs::helpcontents);
-    QAction *instructions = helpMenu->addAction(QIcon(QStringLiteral(":/data/images/manual.png")),
+    QAction *instructions = helpMenu->addAction(embeddedIcon(QStringLiteral(":/data/images/manual.png")),
                                                 tr("&Instructions"));
     connect(instructions, &QAction::triggered, this, &T47progs::helpcontents2);
-    QAction *about = helpMenu->addAction(QIcon(QStringLiteral(":/data/images/info.png")), tr("&About"));
+    QAction *about = helpMenu->addAction(embeddedIcon(QStringLiteral(":/data/images/info.png")), tr("&About"));
     connect(about, &QAction::triggered, this, &T47progs::aboutwindow);
 }
 

@@ -1,12 +1,42 @@
 #include "app/popupwidgets.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+QHash<QString, QIcon> &iconCache()
+{
+    static QHash<QString, QIcon> icons;
+    return icons;
+}
+
+// The icons go with the application object, before the toolkit shuts down.
+void clearIconCache()
+{
+    iconCache().clear();
+}
+
+} // namespace
+
+QIcon embeddedIcon(const QString &path)
+{
+    QHash<QString, QIcon> &icons = iconCache();
+    auto it = icons.find(path);
+    if (it == icons.end()) {
+        if (icons.isEmpty())
+            qAddPostRoutine(clearIconCache);
+        it = icons.insert(path, QIcon(path));
+    }
+    return *it;
+}
 
 QFont popupFont()
 {
@@ -32,7 +62,7 @@ QVBoxLayout *popupColumn(const QString &title)
 QPushButton *dialogButton(const char *icon)
 {
     auto *button = new QPushButton;
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setIcon(embeddedIcon(QString::fromLatin1(icon)));
     button->setIconSize(QSize(32, 32));
     return button;
 }

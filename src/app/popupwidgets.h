@@ -3,10 +3,16 @@
 #define POPUPWIDGETS_H
 
 class QFont;
+class QIcon;
 class QLabel;
 class QPushButton;
 class QString;
 class QVBoxLayout;
+
+// The icon of an embedded image. Each image is decoded once per run and its
+// icon shared (icons are implicitly shared), however often actions, menus and
+// buttons are built anew.
+QIcon embeddedIcon(const QString &path);
 
 // Arial, 12 points, bold: titles, captions and message boxes.
 QFont popupFont();

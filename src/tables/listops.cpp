@@ -20,7 +20,7 @@ namespace {
 QPushButton *tableButton(const char *icon, int iconWidth, int iconHeight)
 {
     auto *button = new QPushButton;
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setIcon(embeddedIcon(QString::fromLatin1(icon)));
     button->setIconSize(QSize(iconWidth, iconHeight));
     button->setFixedWidth(40);
     return button;
