@@ -10,10 +10,11 @@
 #include <QXmlStreamReader>
 
 #include "testsupport.h"
+#include "app/languages.h"
 
 namespace {
 
-const char *const languages[] = {"de", "en", "fr", "it", "es", "pt", "zh"};
+static_assert(LanguageTableSize == 7, "the program speaks seven languages");
 
 QString readText(const QString &path)
 {
@@ -35,11 +36,16 @@ QStringList matches(const QString &text, const QString &pattern)
     return found;
 }
 
+// The text of a piece of HTML with its white space collapsed; no-break spaces
+// are text and stay as they are.
 QString plain(QString html)
 {
     html.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    html.replace(QStringLiteral("&nbsp;"), QString(QChar(0x00a0)));
     html.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    return html.simplified();
+    html.replace(QRegularExpression(QStringLiteral("[ \\t\\r\\n]+")), QStringLiteral(" "));
+    html.remove(QRegularExpression(QStringLiteral("^ | $")));
+    return html;
 }
 
 // The source texts and their translations in one language, as shown: menu
@@ -107,9 +113,9 @@ void ManualsTest::sourcesParallel_data()
     QTest::addColumn<QString>("doc");
     QTest::addColumn<QString>("lang");
     for (const char *doc : {"man", "howto"})
-        for (const char *lang : languages)
-            QTest::newRow(qPrintable(QStringLiteral("%1_%2").arg(QLatin1String(doc), QLatin1String(lang))))
-                << QString::fromLatin1(doc) << QString::fromLatin1(lang);
+        for (const Language &language : Languages)
+            QTest::newRow(qPrintable(QStringLiteral("%1_%2").arg(QLatin1String(doc), QLatin1String(language.code))))
+                << QString::fromLatin1(doc) << QString::fromLatin1(language.code);
 }
 
 // Every language has the same sections, pictures, lists and tables as English.

@@ -1,13 +1,14 @@
-// The phase rules on small programs: the stored heating rates and the pass
-// that repairs the current program after a pre-drying or heating save.
+// The phase rules on small programs, without any window or application
+// object: the stored heating rates, the pass that repairs a program after a
+// pre-drying or heating save, and the bounds the phase windows offer. The
+// members that apply them to the current program are checked by
+// tst_phaserulesmembers.
 #include "testsupport.h"
 
-#include <QTableWidget>
-#include <QTemporaryFile>
-#include <QtTest>
+#include "app/fpu.h"
+#include "editing/programrules.h"
 
-#include <cstdio>
-#include <unistd.h>
+#include <QtTest>
 
 namespace {
 
@@ -40,48 +41,25 @@ class PhaseRulesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
+    void initTestCase() { setExtendedPrecision(); }
 
     void pass_data();
     void pass();
     void secondRunChangesNothing();
     void rates_data();
     void rates();
-    void ratesComeFromTheClick();
     void heatTimeLine();
-
-private:
-    // Puts the program into the editing list as its only entry and makes it
-    // the current one by clicking it (which also stores both rates).
-    Program &select(const Program &p);
-
-    std::unique_ptr<TestFolders> folders;
-    std::unique_ptr<T47progs> w;
+    void preDryBound_data();
+    void preDryBound();
+    void coolingBound_data();
+    void coolingBound();
+    void burnTempRange_data();
+    void burnTempRange();
+    void vacuumLimit_data();
+    void vacuumLimit();
+    void rampGradient_data();
+    void rampGradient();
 };
-
-void PhaseRulesTest::initTestCase()
-{
-    folders = std::make_unique<TestFolders>();
-    w = openMainWindow();
-}
-
-void PhaseRulesTest::cleanupTestCase()
-{
-    w.reset();
-    folders.reset();
-}
-
-Program &PhaseRulesTest::select(const Program &p)
-{
-    w->editPrograms[0] = p;
-    w->editCount = 1;
-    w->fillEditTable();
-    clickCell(w->editTable, 0);
-    if (w->editTable->currentRow() != 0)
-        qWarning("row 0 is not current");
-    return w->editPrograms[0];
-}
 
 void PhaseRulesTest::pass_data()
 {
@@ -210,10 +188,8 @@ void PhaseRulesTest::pass()
 
     Program p = allOff();
     setValues(p, values);
-    Program &current = select(p);
-    w->heat1Gradient = rate1;
-    w->heat2Gradient = rate2;
-    w->applyPhaseRules();
+    Program current = p;
+    applyPhaseRules(current, rate1, rate2);
     for (const auto &v : expected)
         QCOMPARE(QString::fromStdString(valueAt(current, v.first.constData())), v.second);
 
@@ -237,13 +213,11 @@ void PhaseRulesTest::secondRunChangesNothing()
               {progkey::Heat2HeatingTime, "0"}, {progkey::Vac2Enabled, "1"},
               {progkey::Vac2StartTemp, "0"}, {progkey::Vac2Time, "9999"},
               {progkey::CoolingEnabled, "true"}, {progkey::CoolingTemp, "1200"}});
-    Program &current = select(p);
-    w->heat1Gradient = 37;
-    w->heat2Gradient = 7;
-    w->applyPhaseRules();
+    Program current = p;
+    applyPhaseRules(current, 37, 7);
     const Program once = current;
     QVERIFY(!(once == p));
-    w->applyPhaseRules();
+    applyPhaseRules(current, 37, 7);
     QVERIFY(current == once);
     QCOMPARE(numberAt(current, progkey::Heat1BurnTemp), 353);
     QCOMPARE(numberAt(current, progkey::Heat2BurnTemp), 373);
@@ -287,37 +261,9 @@ void PhaseRulesTest::rates()
         putNumber(p, progkey::Heat1HeatingTime, time1);
         putNumber(p, progkey::Heat2BurnTemp, burn2);
         putNumber(p, progkey::Heat2HeatingTime, time2);
-        select(p);
-        w->heat1Gradient = w->heat2Gradient = -1;
-        w->initHeat1Gradient();
-        w->initHeat2Gradient();
-        QCOMPARE(w->heat1Gradient, rate1);
-        QCOMPARE(w->heat2Gradient, rate2);
+        QCOMPARE(storedHeatingRate(p, Heating::First), rate1);
+        QCOMPARE(storedHeatingRate(p, Heating::Second), rate2);
     }
-}
-
-// A click on a program in the editing table stores both rates; a later
-// change of the pre-drying temperature keeps the 1st heating at its rate.
-void PhaseRulesTest::ratesComeFromTheClick()
-{
-    Program p = allOff();
-    setValues(p, {{progkey::PreDryEnabled, "true"}, {progkey::PreDryTemp, "400"},
-                  {progkey::Heat1Enabled, "true"}, {progkey::Heat1BurnTemp, "900"},
-                  {progkey::Heat1HeatingTime, "600"}, {progkey::Heat2Enabled, "true"},
-                  {progkey::Heat2BurnTemp, "1000"}, {progkey::Heat2HeatingTime, "1200"}});
-    w->heat1Gradient = w->heat2Gradient = 60;
-    Program &current = select(p);
-    QCOMPARE(w->heat1Gradient, 50);
-    QCOMPARE(w->heat2Gradient, 5);
-
-    w->applyPhaseRules();
-    QVERIFY(current == p);
-
-    putNumber(current, progkey::PreDryTemp, 500);
-    w->applyPhaseRules();
-    QCOMPARE(numberAt(current, progkey::Heat1HeatingTime), 480);
-    QCOMPARE(numberAt(current, progkey::Heat2HeatingTime), 1200);
-    QCOMPARE(w->heat1Gradient, 50);
 }
 
 // Only a rewrite of the 2nd heating's time reports the new time.
@@ -327,17 +273,171 @@ void PhaseRulesTest::heatTimeLine()
     setValues(p, {{progkey::Heat1Enabled, "true"}, {progkey::Heat1BurnTemp, "900"},
               {progkey::Heat1HeatingTime, "1"}, {progkey::Heat2Enabled, "true"},
               {progkey::Heat2BurnTemp, "1000"}, {progkey::Heat2HeatingTime, "1"}});
-    select(p);
-    w->heat1Gradient = 60;
-    w->heat2Gradient = 50;
 
     const QByteArray out = captureStdout([&] {
-        w->applyPhaseRules();
-        w->applyPhaseRules();   // now consistent: no line
+        applyPhaseRules(p, 60, 50);
+        applyPhaseRules(p, 60, 50);   // now consistent: no line
     });
     QCOMPARE(out, QByteArray("heattime: 120 \n"));
-    QCOMPARE(numberAt(w->editPrograms[0], progkey::Heat1HeatingTime), 840);
+    QCOMPARE(numberAt(p, progkey::Heat1HeatingTime), 840);
 }
 
-QTEST_MAIN(PhaseRulesTest)
+// The pre-drying temperature stays 20 degrees below the first later heating
+// or cooling that is on; the vacuums play no part.
+void PhaseRulesTest::preDryBound_data()
+{
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<int>("bound");
+    const QString t = QStringLiteral("true");
+    QTest::newRow("nothing on: 800") << Values{} << 800;
+    QTest::newRow("1st heating") << Values{{progkey::Heat1Enabled, t}, {progkey::Heat1BurnTemp, "500"},
+                                           {progkey::Heat2Enabled, t}, {progkey::Heat2BurnTemp, "900"}}
+                                 << 480;
+    QTest::newRow("2nd heating when the 1st is off")
+        << Values{{progkey::Heat1BurnTemp, "500"}, {progkey::Heat2Enabled, t},
+                  {progkey::Heat2BurnTemp, "900"}, {progkey::CoolingEnabled, t},
+                  {progkey::CoolingTemp, "300"}}
+        << 880;
+    QTest::newRow("cooling last") << Values{{progkey::CoolingEnabled, t}, {progkey::CoolingTemp, "300"}}
+                                  << 280;
+    QTest::newRow("vacuum plays no part")
+        << Values{{progkey::Vac1Enabled, t}, {progkey::Vac1StartTemp, "100"}} << 800;
+    QTest::newRow("\"True\" is off") << Values{{progkey::Heat1Enabled, "True"},
+                                              {progkey::Heat1BurnTemp, "500"}}
+                                      << 800;
+}
+
+void PhaseRulesTest::preDryBound()
+{
+    QFETCH(Values, values);
+    QFETCH(int, bound);
+    Program p = allOff();
+    setValues(p, values);
+    QCOMPARE(preDryTempBound(p), bound);
+}
+
+// The cooling temperature stays 20 degrees below the last phase that is on,
+// never below 60.
+void PhaseRulesTest::coolingBound_data()
+{
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<int>("bound");
+    const QString t = QStringLiteral("true");
+    QTest::newRow("nothing on: 60") << Values{{progkey::PreDryTemp, "500"}} << 60;
+    QTest::newRow("pre-drying") << Values{{progkey::PreDryEnabled, t}, {progkey::PreDryTemp, "500"}} << 480;
+    QTest::newRow("pre-drying at 79: 60") << Values{{progkey::PreDryEnabled, t}, {progkey::PreDryTemp, "79"}}
+                                          << 60;
+    QTest::newRow("pre-drying at 80: 60") << Values{{progkey::PreDryEnabled, t}, {progkey::PreDryTemp, "80"}}
+                                          << 60;
+    QTest::newRow("pre-drying at 81: 61") << Values{{progkey::PreDryEnabled, t}, {progkey::PreDryTemp, "81"}}
+                                          << 61;
+    QTest::newRow("2nd heating is last")
+        << Values{{progkey::Heat1Enabled, t}, {progkey::Heat1BurnTemp, "700"}, {progkey::Heat2Enabled, t},
+                  {progkey::Heat2BurnTemp, "1000"}}
+        << 980;
+}
+
+void PhaseRulesTest::coolingBound()
+{
+    QFETCH(Values, values);
+    QFETCH(int, bound);
+    Program p = allOff();
+    setValues(p, values);
+    QCOMPARE(coolingTempBound(p), bound);
+}
+
+// A heating's burn temperature runs from 20 degrees above its start up to
+// 20 below the second heating (when that is on) or 1180 for the first, and
+// up to 1200 for the second.
+void PhaseRulesTest::burnTempRange_data()
+{
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<int>("lowest1");
+    QTest::addColumn<int>("bound1");
+    QTest::addColumn<int>("lowest2");
+    QTest::addColumn<int>("bound2");
+    const QString t = QStringLiteral("true");
+    QTest::newRow("all off") << Values{} << 80 << 1180 << 80 << 1200;
+    QTest::newRow("2nd on bounds the 1st")
+        << Values{{progkey::Heat1Enabled, t}, {progkey::Heat1BurnTemp, "700"}, {progkey::Heat2Enabled, t},
+                  {progkey::Heat2BurnTemp, "1000"}}
+        << 80 << 980 << 720 << 1200;
+    QTest::newRow("after pre-drying")
+        << Values{{progkey::PreDryEnabled, t}, {progkey::PreDryTemp, "400"}, {progkey::Heat2BurnTemp, "1000"}}
+        << 420 << 1180 << 420 << 1200;
+}
+
+void PhaseRulesTest::burnTempRange()
+{
+    QFETCH(Values, values);
+    QFETCH(int, lowest1);
+    QFETCH(int, bound1);
+    QFETCH(int, lowest2);
+    QFETCH(int, bound2);
+    Program p = allOff();
+    setValues(p, values);
+    QCOMPARE(lowestBurnTemp(p, Heating::First), lowest1);
+    QCOMPARE(burnTempBound(p, Heating::First), bound1);
+    QCOMPARE(lowestBurnTemp(p, Heating::Second), lowest2);
+    QCOMPARE(burnTempBound(p, Heating::Second), bound2);
+}
+
+// The longest vacuum runs from where the ramp passes its start temperature
+// to the end of the hold.
+void PhaseRulesTest::vacuumLimit_data()
+{
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<int>("heating");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("1st from 500") << Values{{progkey::Heat1BurnTemp, "900"}, {progkey::Heat1HeatingTime, "840"},
+                                            {progkey::Heat1BurnTime, "60"}}
+                                  << 1 << 500 << 460;
+    QTest::newRow("1st from its start") << Values{{progkey::Heat1BurnTemp, "900"},
+                                                  {progkey::Heat1HeatingTime, "840"},
+                                                  {progkey::Heat1BurnTime, "60"}}
+                                        << 1 << 60 << 900;
+    QTest::newRow("no rise: the hold") << Values{{progkey::Heat1BurnTemp, "60"}, {progkey::Heat1HeatingTime, "840"},
+                                                 {progkey::Heat1BurnTime, "77"}}
+                                       << 1 << 60 << 77;
+    QTest::newRow("2nd after the 1st")
+        << Values{{progkey::Heat1Enabled, "true"}, {progkey::Heat1BurnTemp, "700"},
+                  {progkey::Heat2BurnTemp, "900"}, {progkey::Heat2HeatingTime, "200"},
+                  {progkey::Heat2BurnTime, "30"}}
+        << 2 << 700 << 230;
+}
+
+void PhaseRulesTest::vacuumLimit()
+{
+    QFETCH(Values, values);
+    QFETCH(int, heating);
+    QFETCH(int, start);
+    QFETCH(int, limit);
+    Program p = allOff();
+    setValues(p, values);
+    QCOMPARE(vacuumTimeLimit(p, heating == 1 ? Heating::First : Heating::Second, start), limit);
+}
+
+void PhaseRulesTest::rampGradient_data()
+{
+    QTest::addColumn<int>("d");
+    QTest::addColumn<int>("t");
+    QTest::addColumn<bool>("roundToDouble");
+    QTest::addColumn<int>("gradient");
+    QTest::newRow("840 in 840 s") << 840 << 840 << false << 60;
+    QTest::newRow("no time: 120") << 840 << 0 << false << 120;
+    QTest::newRow("no time, rounded: 120") << 840 << 0 << true << 120;
+    QTest::newRow("400 in 600 s") << 400 << 600 << true << 40;
+}
+
+void PhaseRulesTest::rampGradient()
+{
+    QFETCH(int, d);
+    QFETCH(int, t);
+    QFETCH(bool, roundToDouble);
+    QFETCH(int, gradient);
+    QCOMPARE(::rampGradient(d, t, roundToDouble), gradient);
+}
+
+QTEST_APPLESS_MAIN(PhaseRulesTest)
 #include "tst_phaserules.moc"

@@ -1,6 +1,7 @@
 // The data that comes with the program: the template and the preinstalled
 // program sets, checked in the built data folder.
 #include "testsupport.h"
+#include "app/languages.h"
 
 #include "editing/phasemath.h"
 #include "programs/programfile.h"
@@ -138,7 +139,17 @@ QStringList localizedLanguages(const Program &p)
     return codes;
 }
 
-const QStringList SevenLanguages = {"de", "en", "fr", "it", "es", "pt", "zh"};
+// The localized names of a shipped program follow the program's languages.
+QStringList programLanguages()
+{
+    static_assert(LanguageTableSize == 7, "the program speaks seven languages");
+    QStringList codes;
+    for (const Language &language : Languages)
+        codes << QString::fromLatin1(language.code);
+    return codes;
+}
+
+const QStringList SevenLanguages = programLanguages();
 
 } // namespace
 

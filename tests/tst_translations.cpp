@@ -15,6 +15,7 @@
 #include <QXmlStreamReader>
 
 #include "testsupport.h"
+#include "app/languages.h"
 
 #ifndef T47_SOURCE_DIR
 #error "T47_SOURCE_DIR must name the source tree"
@@ -22,7 +23,7 @@
 
 namespace {
 
-const char *const languages[] = {"de", "en", "fr", "it", "es", "pt", "zh"};
+static_assert(LanguageTableSize == 7, "the program speaks seven languages");
 const char *const context = "T47progs";
 
 // ---- Source scanner: the literal texts of tr("...") calls
@@ -182,7 +183,31 @@ QStringList sourceFiles()
     return files;
 }
 
-// Every text of the sources to translate, with the file that uses it first.
+// The materials of the preinstalled program sets: the tables, the overview and
+// the name window show them through the main window's translation, so they
+// are texts to translate like those of the sources.
+QMap<SourceText, QString> shippedMaterials()
+{
+    QMap<SourceText, QString> materials;
+    const QDir root(QStringLiteral(T47_SOURCE_DIR));
+    QDirIterator it(root.filePath(QStringLiteral("data/programs")), {QStringLiteral("pro_*.xml")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    const QRegularExpression matName(QStringLiteral("\\bMatName=\"([^\"]*)\""));
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString material = matName.match(QString::fromUtf8(file.readAll())).captured(1);
+        const SourceText text(QString::fromLatin1(context), material);
+        if (!material.isEmpty() && !materials.contains(text))
+            materials.insert(text, root.relativeFilePath(path));
+    }
+    return materials;
+}
+
+// Every text of the sources to translate, with the file that uses it first;
+// with the shipped materials.
 QMap<SourceText, QString> sourceTexts()
 {
     QMap<SourceText, QString> texts;
@@ -194,6 +219,10 @@ QMap<SourceText, QString> sourceTexts()
             if (!texts.contains(text))
                 texts.insert(text, QDir(QStringLiteral(T47_SOURCE_DIR)).relativeFilePath(path));
     }
+    const QMap<SourceText, QString> materials = shippedMaterials();
+    for (auto it = materials.cbegin(); it != materials.cend(); ++it)
+        if (!texts.contains(it.key()))
+            texts.insert(it.key(), it.value());
     return texts;
 }
 
@@ -345,8 +374,8 @@ void TranslationsTest::scannerFindsLiterals()
 void TranslationsTest::everySourceTextTranslated_data()
 {
     QTest::addColumn<QString>("lang");
-    for (const char *lang : languages)
-        QTest::newRow(lang) << QString::fromLatin1(lang);
+    for (const Language &language : Languages)
+        QTest::newRow(language.code) << QString::fromLatin1(language.code);
 }
 
 void TranslationsTest::everySourceTextTranslated()
@@ -378,9 +407,14 @@ void TranslationsTest::everySourceTextTranslated()
                 problems << where + QStringLiteral("empty translation");
                 continue;
             }
-            for (const QString &translation : m.translations)
+            for (const QString &translation : m.translations) {
                 for (const QString &p : formProblems(source, translation))
                     problems << where + p + QStringLiteral(" in \"%1\"").arg(translation);
+                // The name window's material field holds 9 characters, and its
+                // OK stores what the field shows.
+                if (it.value().startsWith(QLatin1String("data/programs/")) && translation.size() > 9)
+                    problems << where + QStringLiteral("material longer than 9 characters: \"%1\"").arg(translation);
+            }
         }
     }
     // Entries that the sources no longer use are left-overs.

@@ -219,12 +219,12 @@
     <message>
         <location filename="../../src/editing/heatwindow.cpp" line="178"/>
         <source>&lt;b&gt;PEAK</source>
-        <translation>&lt;b&gt;SPITZE</translation>
+        <translation>&lt;b&gt;ANSTIEG</translation>
     </message>
     <message>
         <location filename="../../src/editing/heatwindow.cpp" line="181"/>
         <source>&lt;b&gt;PLATEAU</source>
-        <translation>&lt;b&gt;PLATEAU</translation>
+        <translation>&lt;b&gt;HALTEN</translation>
     </message>
     <message>
         <location filename="../../src/editing/namewindow.cpp" line="46"/>
@@ -250,6 +250,132 @@
         <location filename="../../src/tables/listops.cpp" line="175"/>
         <source>Program name</source>
         <translation>Programmname</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metall</translation>
+    </message>
+    <message>
+        <source>Opaquer</source>
+        <translation>Opaker</translation>
+    </message>
+    <message>
+        <source>Shoulder</source>
+        <translation>Schulter</translation>
+    </message>
+    <message>
+        <source>Dentin</source>
+        <translation>Dentin</translation>
+    </message>
+    <message>
+        <source>Incisal</source>
+        <translation>Schneide</translation>
+    </message>
+    <message>
+        <source>Add-on</source>
+        <translation>Korrektur</translation>
+    </message>
+    <message>
+        <source>Glaze</source>
+        <translation>Glasur</translation>
+    </message>
+    <message>
+        <source>Stain</source>
+        <translation>Malfarbe</translation>
+    </message>
+    <message>
+        <source>Bonder</source>
+        <translation>Bonder</translation>
+    </message>
+    <message>
+        <source>Gingiva</source>
+        <translation>Gingiva</translation>
+    </message>
+    <message>
+        <source>Liner</source>
+        <translation>Liner</translation>
+    </message>
+    <message>
+        <source>ZrVeneer</source>
+        <translation>Zr-Verbl.</translation>
+    </message>
+    <message>
+        <source>LS2</source>
+        <translation>LS2</translation>
+    </message>
+    <message>
+        <source>PressCer</source>
+        <translation>Pressker.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Load programs</source>
+        <translation>Programme laden</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Save programs</source>
+        <translation>Programme speichern</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Delete programs</source>
+        <translation>Programme löschen</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>existing programs;</source>
+        <translation>vorhandene Programme;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Show preinstalled programs</source>
+        <translation>Vorinstallierte Programme anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No program selected!</source>
+        <translation>Kein Programm ausgewählt!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No programs in right table!</source>
+        <translation>Keine Programme in der rechten Tabelle!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>_ not allowed as first character of name</source>
+        <translation>_ ist als erstes Zeichen des Namens nicht erlaubt</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>not allowed in filename!</source>
+        <translation>im Dateinamen nicht erlaubt!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No valid name entered!</source>
+        <translation>Kein gültiger Name eingegeben!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Overwrite existing program?</source>
+        <translation>Vorhandenes Programm überschreiben?</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Could not access path!</source>
+        <translation>Auf den Pfad konnte nicht zugegriffen werden!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Programs could not be saved!</source>
+        <translation>Die Programme konnten nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Can not delete %1 programs</source>
+        <translation>%1-Programme können nicht gelöscht werden</translation>
     </message>
 </context>
 </TS>

@@ -251,5 +251,131 @@
         <source>Program name</source>
         <translation>Program name</translation>
     </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Opaquer</source>
+        <translation>Opaquer</translation>
+    </message>
+    <message>
+        <source>Shoulder</source>
+        <translation>Shoulder</translation>
+    </message>
+    <message>
+        <source>Dentin</source>
+        <translation>Dentin</translation>
+    </message>
+    <message>
+        <source>Incisal</source>
+        <translation>Incisal</translation>
+    </message>
+    <message>
+        <source>Add-on</source>
+        <translation>Add-on</translation>
+    </message>
+    <message>
+        <source>Glaze</source>
+        <translation>Glaze</translation>
+    </message>
+    <message>
+        <source>Stain</source>
+        <translation>Stain</translation>
+    </message>
+    <message>
+        <source>Bonder</source>
+        <translation>Bonder</translation>
+    </message>
+    <message>
+        <source>Gingiva</source>
+        <translation>Gingiva</translation>
+    </message>
+    <message>
+        <source>Liner</source>
+        <translation>Liner</translation>
+    </message>
+    <message>
+        <source>ZrVeneer</source>
+        <translation>ZrVeneer</translation>
+    </message>
+    <message>
+        <source>LS2</source>
+        <translation>LS2</translation>
+    </message>
+    <message>
+        <source>PressCer</source>
+        <translation>PressCer</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Load programs</source>
+        <translation>Load programs</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Save programs</source>
+        <translation>Save programs</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Delete programs</source>
+        <translation>Delete programs</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>existing programs;</source>
+        <translation>existing programs;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Show preinstalled programs</source>
+        <translation>Show preinstalled programs</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No program selected!</source>
+        <translation>No program selected!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No programs in right table!</source>
+        <translation>No programs in right table!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>_ not allowed as first character of name</source>
+        <translation>_ not allowed as first character of name</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>not allowed in filename!</source>
+        <translation>not allowed in filename!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No valid name entered!</source>
+        <translation>No valid name entered!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Overwrite existing program?</source>
+        <translation>Overwrite existing program?</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Could not access path!</source>
+        <translation>Could not access path!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Programs could not be saved!</source>
+        <translation>Programs could not be saved!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Can not delete %1 programs</source>
+        <translation>Can not delete %1 programs</translation>
+    </message>
 </context>
 </TS>

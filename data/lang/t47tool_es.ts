@@ -219,17 +219,17 @@
     <message>
         <location filename="../../src/editing/heatwindow.cpp" line="178"/>
         <source>&lt;b&gt;PEAK</source>
-        <translation>&lt;b&gt;PICO</translation>
+        <translation>&lt;b&gt;SUBIDA</translation>
     </message>
     <message>
         <location filename="../../src/editing/heatwindow.cpp" line="181"/>
         <source>&lt;b&gt;PLATEAU</source>
-        <translation>&lt;b&gt;MESETA</translation>
+        <translation>&lt;b&gt;MANTENIMIENTO</translation>
     </message>
     <message>
         <location filename="../../src/editing/namewindow.cpp" line="46"/>
         <source>Same name for all languages</source>
-        <translation>Mismo nombre para todos los idiomas</translation>
+        <translation>Igual para todos los idiomas</translation>
     </message>
     <message>
         <location filename="../../src/editing/namewindow.cpp" line="60"/>
@@ -250,6 +250,132 @@
         <location filename="../../src/tables/listops.cpp" line="175"/>
         <source>Program name</source>
         <translation>Nombre del programa</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Opaquer</source>
+        <translation>Opaquer</translation>
+    </message>
+    <message>
+        <source>Shoulder</source>
+        <translation>Hombro</translation>
+    </message>
+    <message>
+        <source>Dentin</source>
+        <translation>Dentina</translation>
+    </message>
+    <message>
+        <source>Incisal</source>
+        <translation>Incisal</translation>
+    </message>
+    <message>
+        <source>Add-on</source>
+        <translation>Retoque</translation>
+    </message>
+    <message>
+        <source>Glaze</source>
+        <translation>Glaseado</translation>
+    </message>
+    <message>
+        <source>Stain</source>
+        <translation>Maquill.</translation>
+    </message>
+    <message>
+        <source>Bonder</source>
+        <translation>Bonder</translation>
+    </message>
+    <message>
+        <source>Gingiva</source>
+        <translation>Encía</translation>
+    </message>
+    <message>
+        <source>Liner</source>
+        <translation>Liner</translation>
+    </message>
+    <message>
+        <source>ZrVeneer</source>
+        <translation>Cerám. Zr</translation>
+    </message>
+    <message>
+        <source>LS2</source>
+        <translation>LS2</translation>
+    </message>
+    <message>
+        <source>PressCer</source>
+        <translation>Prensada</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Load programs</source>
+        <translation>Cargar programas</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Save programs</source>
+        <translation>Guardar programas</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Delete programs</source>
+        <translation>Borrar programas</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>existing programs;</source>
+        <translation>programas existentes;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Show preinstalled programs</source>
+        <translation>Mostrar programas preinstalados</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No program selected!</source>
+        <translation>¡No se ha seleccionado ningún programa!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No programs in right table!</source>
+        <translation>¡No hay programas en la tabla derecha!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>_ not allowed as first character of name</source>
+        <translation>_ no está permitido como primer carácter del nombre</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>not allowed in filename!</source>
+        <translation>no permitidos en el nombre de archivo</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No valid name entered!</source>
+        <translation>¡No se ha introducido ningún nombre válido!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Overwrite existing program?</source>
+        <translation>¿Sobrescribir el programa existente?</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Could not access path!</source>
+        <translation>¡No se pudo acceder a la ruta!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Programs could not be saved!</source>
+        <translation>¡No se pudieron guardar los programas!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Can not delete %1 programs</source>
+        <translation>No se pueden borrar los programas %1</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
     <message>
         <location filename="../../src/app/popups.cpp" line="179"/>
         <source>Only programs in the right table can be edited!</source>
-        <translation>Seuls les programmes du tableau de droite peuvent être modifiés !</translation>
+        <translation>Seuls les programmes du tableau de droite peuvent être modifiés !</translation>
     </message>
     <message>
         <location filename="../../src/editing/coolingwindow.cpp" line="30"/>
@@ -41,12 +41,12 @@
     <message>
         <location filename="../../src/programs/startup.cpp" line="92"/>
         <source>Could not create AppData directory!</source>
-        <translation>Impossible de créer le dossier AppData !</translation>
+        <translation>Impossible de créer le dossier AppData !</translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="95"/>
         <source>Could not create Local directory!</source>
-        <translation>Impossible de créer le dossier Local !</translation>
+        <translation>Impossible de créer le dossier Local !</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="43"/>
@@ -155,7 +155,7 @@
         <location filename="../../src/app/menus.cpp" line="130"/>
         <location filename="../../src/programs/startup.cpp" line="202"/>
         <source>opened program list: </source>
-        <translation>liste de programmes ouverte : </translation>
+        <translation>liste de programmes ouverte : </translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="209"/>
@@ -166,27 +166,27 @@
     <message>
         <location filename="../../src/programs/startup.cpp" line="230"/>
         <source>Could not create home working directory!</source>
-        <translation>Impossible de créer le dossier de travail de l&apos;utilisateur !</translation>
+        <translation>Impossible de créer le dossier de travail de l&apos;utilisateur !</translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="233"/>
         <source>Could not create home programs directory!</source>
-        <translation>Impossible de créer le dossier des programmes de l&apos;utilisateur !</translation>
+        <translation>Impossible de créer le dossier des programmes de l&apos;utilisateur !</translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="245"/>
         <source>Could not create program directory!</source>
-        <translation>Impossible de créer le dossier de programmes !</translation>
+        <translation>Impossible de créer le dossier de programmes !</translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="251"/>
         <source>Could not copy programs!</source>
-        <translation>Impossible de copier les programmes !</translation>
+        <translation>Impossible de copier les programmes !</translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="309"/>
         <source>Save programs selection?</source>
-        <translation>Enregistrer la sélection de programmes ?</translation>
+        <translation>Enregistrer la sélection de programmes ?</translation>
     </message>
     <message>
         <location filename="../../src/tables/tables.cpp" line="53"/>
@@ -199,7 +199,7 @@
         <location filename="../../src/tables/listops.cpp" line="161"/>
         <location filename="../../src/tables/tables.cpp" line="170"/>
         <source>All 300 program slots occupied!</source>
-        <translation>Les 300 emplacements de programme sont occupés !</translation>
+        <translation>Les 300 emplacements de programme sont occupés !</translation>
     </message>
     <message>
         <location filename="../../src/tables/listops.cpp" line="236"/>
@@ -219,12 +219,12 @@
     <message>
         <location filename="../../src/editing/heatwindow.cpp" line="178"/>
         <source>&lt;b&gt;PEAK</source>
-        <translation>&lt;b&gt;PIC</translation>
+        <translation>&lt;b&gt;MONTÉE</translation>
     </message>
     <message>
         <location filename="../../src/editing/heatwindow.cpp" line="181"/>
         <source>&lt;b&gt;PLATEAU</source>
-        <translation>&lt;b&gt;PALIER</translation>
+        <translation>&lt;b&gt;MAINTIEN</translation>
     </message>
     <message>
         <location filename="../../src/editing/namewindow.cpp" line="46"/>
@@ -250,6 +250,132 @@
         <location filename="../../src/tables/listops.cpp" line="175"/>
         <source>Program name</source>
         <translation>Nom du programme</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Métal</translation>
+    </message>
+    <message>
+        <source>Opaquer</source>
+        <translation>Opaque</translation>
+    </message>
+    <message>
+        <source>Shoulder</source>
+        <translation>Épaulem.</translation>
+    </message>
+    <message>
+        <source>Dentin</source>
+        <translation>Dentine</translation>
+    </message>
+    <message>
+        <source>Incisal</source>
+        <translation>Incisal</translation>
+    </message>
+    <message>
+        <source>Add-on</source>
+        <translation>Retouche</translation>
+    </message>
+    <message>
+        <source>Glaze</source>
+        <translation>Glaçure</translation>
+    </message>
+    <message>
+        <source>Stain</source>
+        <translation>Maquill.</translation>
+    </message>
+    <message>
+        <source>Bonder</source>
+        <translation>Bonder</translation>
+    </message>
+    <message>
+        <source>Gingiva</source>
+        <translation>Gencive</translation>
+    </message>
+    <message>
+        <source>Liner</source>
+        <translation>Liner</translation>
+    </message>
+    <message>
+        <source>ZrVeneer</source>
+        <translation>Céram. Zr</translation>
+    </message>
+    <message>
+        <source>LS2</source>
+        <translation>LS2</translation>
+    </message>
+    <message>
+        <source>PressCer</source>
+        <translation>Pressée</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Load programs</source>
+        <translation>Charger des programmes</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Save programs</source>
+        <translation>Enregistrer les programmes</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Delete programs</source>
+        <translation>Supprimer des programmes</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>existing programs;</source>
+        <translation>programmes existants;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Show preinstalled programs</source>
+        <translation>Afficher les programmes préinstallés</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No program selected!</source>
+        <translation>Aucun programme sélectionné !</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No programs in right table!</source>
+        <translation>Aucun programme dans le tableau de droite !</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>_ not allowed as first character of name</source>
+        <translation>_ n&apos;est pas autorisé comme premier caractère du nom</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>not allowed in filename!</source>
+        <translation>non autorisés dans le nom de fichier !</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No valid name entered!</source>
+        <translation>Aucun nom valide saisi !</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Overwrite existing program?</source>
+        <translation>Écraser le programme existant ?</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Could not access path!</source>
+        <translation>Impossible d&apos;accéder au chemin !</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Programs could not be saved!</source>
+        <translation>Impossible d&apos;enregistrer les programmes !</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Can not delete %1 programs</source>
+        <translation>Impossible de supprimer les programmes %1</translation>
     </message>
 </context>
 </TS>

@@ -31,12 +31,12 @@
     <message>
         <location filename="../../src/editing/vacwindow.cpp" line="53"/>
         <source>1. Vacuum</source>
-        <translation>1° vuoto</translation>
+        <translation>1º vuoto</translation>
     </message>
     <message>
         <location filename="../../src/editing/vacwindow.cpp" line="64"/>
         <source>2. Vacuum</source>
-        <translation>2° vuoto</translation>
+        <translation>2º vuoto</translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="92"/>
@@ -122,7 +122,7 @@
     <message>
         <location filename="../../src/app/menus.cpp" line="97"/>
         <source>&amp;About</source>
-        <translation>&amp;Informazioni</translation>
+        <translation>In&amp;formazioni</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="131"/>
@@ -209,22 +209,22 @@
     <message>
         <location filename="../../src/editing/heatwindow.cpp" line="67"/>
         <source>1. Heating</source>
-        <translation>1° riscaldamento</translation>
+        <translation>1º riscaldamento</translation>
     </message>
     <message>
         <location filename="../../src/editing/heatwindow.cpp" line="79"/>
         <source>2. Heating</source>
-        <translation>2° riscaldamento</translation>
+        <translation>2º riscaldamento</translation>
     </message>
     <message>
         <location filename="../../src/editing/heatwindow.cpp" line="178"/>
         <source>&lt;b&gt;PEAK</source>
-        <translation>&lt;b&gt;PICCO</translation>
+        <translation>&lt;b&gt;SALITA</translation>
     </message>
     <message>
         <location filename="../../src/editing/heatwindow.cpp" line="181"/>
         <source>&lt;b&gt;PLATEAU</source>
-        <translation>&lt;b&gt;PLATEAU</translation>
+        <translation>&lt;b&gt;MANTENIMENTO</translation>
     </message>
     <message>
         <location filename="../../src/editing/namewindow.cpp" line="46"/>
@@ -250,6 +250,132 @@
         <location filename="../../src/tables/listops.cpp" line="175"/>
         <source>Program name</source>
         <translation>Nome del programma</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metallo</translation>
+    </message>
+    <message>
+        <source>Opaquer</source>
+        <translation>Opaco</translation>
+    </message>
+    <message>
+        <source>Shoulder</source>
+        <translation>Spalla</translation>
+    </message>
+    <message>
+        <source>Dentin</source>
+        <translation>Dentina</translation>
+    </message>
+    <message>
+        <source>Incisal</source>
+        <translation>Incisale</translation>
+    </message>
+    <message>
+        <source>Add-on</source>
+        <translation>Ritocco</translation>
+    </message>
+    <message>
+        <source>Glaze</source>
+        <translation>Glasura</translation>
+    </message>
+    <message>
+        <source>Stain</source>
+        <translation>Supercol.</translation>
+    </message>
+    <message>
+        <source>Bonder</source>
+        <translation>Bonder</translation>
+    </message>
+    <message>
+        <source>Gingiva</source>
+        <translation>Gengiva</translation>
+    </message>
+    <message>
+        <source>Liner</source>
+        <translation>Liner</translation>
+    </message>
+    <message>
+        <source>ZrVeneer</source>
+        <translation>Ceram. Zr</translation>
+    </message>
+    <message>
+        <source>LS2</source>
+        <translation>LS2</translation>
+    </message>
+    <message>
+        <source>PressCer</source>
+        <translation>Pressata</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Load programs</source>
+        <translation>Carica programmi</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Save programs</source>
+        <translation>Salva programmi</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Delete programs</source>
+        <translation>Elimina programmi</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>existing programs;</source>
+        <translation>programmi esistenti;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Show preinstalled programs</source>
+        <translation>Mostra programmi preinstallati</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No program selected!</source>
+        <translation>Nessun programma selezionato!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No programs in right table!</source>
+        <translation>Nessun programma nella tabella di destra!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>_ not allowed as first character of name</source>
+        <translation>_ non è consentito come primo carattere del nome</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>not allowed in filename!</source>
+        <translation>non consentiti nel nome del file!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No valid name entered!</source>
+        <translation>Nessun nome valido inserito!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Overwrite existing program?</source>
+        <translation>Sovrascrivere il programma esistente?</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Could not access path!</source>
+        <translation>Impossibile accedere al percorso!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Programs could not be saved!</source>
+        <translation>Impossibile salvare i programmi!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Can not delete %1 programs</source>
+        <translation>Impossibile eliminare i programmi %1</translation>
     </message>
 </context>
 </TS>

@@ -219,17 +219,17 @@
     <message>
         <location filename="../../src/editing/heatwindow.cpp" line="178"/>
         <source>&lt;b&gt;PEAK</source>
-        <translation>&lt;b&gt;PICO</translation>
+        <translation>&lt;b&gt;SUBIDA</translation>
     </message>
     <message>
         <location filename="../../src/editing/heatwindow.cpp" line="181"/>
         <source>&lt;b&gt;PLATEAU</source>
-        <translation>&lt;b&gt;PATAMAR</translation>
+        <translation>&lt;b&gt;MANUTENÇÃO</translation>
     </message>
     <message>
         <location filename="../../src/editing/namewindow.cpp" line="46"/>
         <source>Same name for all languages</source>
-        <translation>Mesmo nome para todos os idiomas</translation>
+        <translation>Igual para todos os idiomas</translation>
     </message>
     <message>
         <location filename="../../src/editing/namewindow.cpp" line="60"/>
@@ -250,6 +250,132 @@
         <location filename="../../src/tables/listops.cpp" line="175"/>
         <source>Program name</source>
         <translation>Nome do programa</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Opaquer</source>
+        <translation>Opaco</translation>
+    </message>
+    <message>
+        <source>Shoulder</source>
+        <translation>Ombro</translation>
+    </message>
+    <message>
+        <source>Dentin</source>
+        <translation>Dentina</translation>
+    </message>
+    <message>
+        <source>Incisal</source>
+        <translation>Incisal</translation>
+    </message>
+    <message>
+        <source>Add-on</source>
+        <translation>Correção</translation>
+    </message>
+    <message>
+        <source>Glaze</source>
+        <translation>Glaze</translation>
+    </message>
+    <message>
+        <source>Stain</source>
+        <translation>Pigmento</translation>
+    </message>
+    <message>
+        <source>Bonder</source>
+        <translation>Bonder</translation>
+    </message>
+    <message>
+        <source>Gingiva</source>
+        <translation>Gengiva</translation>
+    </message>
+    <message>
+        <source>Liner</source>
+        <translation>Liner</translation>
+    </message>
+    <message>
+        <source>ZrVeneer</source>
+        <translation>Cerâm. Zr</translation>
+    </message>
+    <message>
+        <source>LS2</source>
+        <translation>LS2</translation>
+    </message>
+    <message>
+        <source>PressCer</source>
+        <translation>Prensada</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Load programs</source>
+        <translation>Carregar programas</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Save programs</source>
+        <translation>Guardar programas</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Delete programs</source>
+        <translation>Eliminar programas</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>existing programs;</source>
+        <translation>programas existentes;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Show preinstalled programs</source>
+        <translation>Mostrar programas pré-instalados</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No program selected!</source>
+        <translation>Nenhum programa selecionado!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No programs in right table!</source>
+        <translation>Não há programas na tabela da direita!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>_ not allowed as first character of name</source>
+        <translation>_ não é permitido como primeiro carácter do nome</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>not allowed in filename!</source>
+        <translation>não permitidos no nome do ficheiro!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No valid name entered!</source>
+        <translation>Não foi introduzido nenhum nome válido!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Overwrite existing program?</source>
+        <translation>Substituir o programa existente?</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Could not access path!</source>
+        <translation>Não foi possível aceder ao caminho!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Programs could not be saved!</source>
+        <translation>Não foi possível guardar os programas!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Can not delete %1 programs</source>
+        <translation>Não é possível eliminar os programas %1</translation>
     </message>
 </context>
 </TS>

@@ -186,7 +186,7 @@
     <message>
         <location filename="../../src/programs/startup.cpp" line="309"/>
         <source>Save programs selection?</source>
-        <translation>保存所选程序？</translation>
+        <translation>保存右侧表格中的程序？</translation>
     </message>
     <message>
         <location filename="../../src/tables/tables.cpp" line="53"/>
@@ -219,12 +219,12 @@
     <message>
         <location filename="../../src/editing/heatwindow.cpp" line="178"/>
         <source>&lt;b&gt;PEAK</source>
-        <translation>&lt;b&gt;峰值</translation>
+        <translation>&lt;b&gt;升温</translation>
     </message>
     <message>
         <location filename="../../src/editing/heatwindow.cpp" line="181"/>
         <source>&lt;b&gt;PLATEAU</source>
-        <translation>&lt;b&gt;平台</translation>
+        <translation>&lt;b&gt;保温</translation>
     </message>
     <message>
         <location filename="../../src/editing/namewindow.cpp" line="46"/>
@@ -250,6 +250,132 @@
         <location filename="../../src/tables/listops.cpp" line="175"/>
         <source>Program name</source>
         <translation>程序名称</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>金属</translation>
+    </message>
+    <message>
+        <source>Opaquer</source>
+        <translation>遮色</translation>
+    </message>
+    <message>
+        <source>Shoulder</source>
+        <translation>肩台瓷</translation>
+    </message>
+    <message>
+        <source>Dentin</source>
+        <translation>牙本质</translation>
+    </message>
+    <message>
+        <source>Incisal</source>
+        <translation>切端</translation>
+    </message>
+    <message>
+        <source>Add-on</source>
+        <translation>修正</translation>
+    </message>
+    <message>
+        <source>Glaze</source>
+        <translation>釉料</translation>
+    </message>
+    <message>
+        <source>Stain</source>
+        <translation>染色</translation>
+    </message>
+    <message>
+        <source>Bonder</source>
+        <translation>结合剂</translation>
+    </message>
+    <message>
+        <source>Gingiva</source>
+        <translation>牙龈</translation>
+    </message>
+    <message>
+        <source>Liner</source>
+        <translation>内衬</translation>
+    </message>
+    <message>
+        <source>ZrVeneer</source>
+        <translation>氧化锆饰瓷</translation>
+    </message>
+    <message>
+        <source>LS2</source>
+        <translation>二硅酸锂</translation>
+    </message>
+    <message>
+        <source>PressCer</source>
+        <translation>铸瓷</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Load programs</source>
+        <translation>加载程序</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Save programs</source>
+        <translation>保存程序</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Delete programs</source>
+        <translation>删除程序</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>existing programs;</source>
+        <translation>现有程序;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Show preinstalled programs</source>
+        <translation>显示预装程序</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No program selected!</source>
+        <translation>未选择程序！</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No programs in right table!</source>
+        <translation>右侧表格中没有程序！</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>_ not allowed as first character of name</source>
+        <translation>名称的第一个字符不能是 _</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>not allowed in filename!</source>
+        <translation>不允许出现在文件名中！</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>No valid name entered!</source>
+        <translation>未输入有效名称！</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Overwrite existing program?</source>
+        <translation>覆盖现有程序？</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Could not access path!</source>
+        <translation>无法访问路径！</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Programs could not be saved!</source>
+        <translation>无法保存程序！</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
+        <source>Can not delete %1 programs</source>
+        <translation>无法删除 %1 程序</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // The command actions, the File, Language and Help menus, the tool bar, the
 // switch of the user-interface language, the manuals and the about window.
 #include "app/t47progs.h"
+#include "app/images.h"
 #include "app/popupwidgets.h"
 
 #include <QAction>
@@ -19,11 +20,9 @@
 
 namespace {
 
-const char *const LanguageLabels[T47progs::LanguageCount] = {"De", "En", "Fr", "It", "Es", "Pt", "Zh"};
-
-QAction *commandAction(const char *icon, const QString &text, QObject *parent)
+QAction *commandAction(const char *image, const QString &text, QObject *parent)
 {
-    return new QAction(embeddedIcon(QString::fromLatin1(icon)), text, parent);
+    return new QAction(embeddedIcon(imagePath(image)), text, parent);
 }
 
 QWidget *toolBarGap()
@@ -40,19 +39,21 @@ const char *const MakerCompany = "QUMA Brennofentechnik GmbH";
 
 void T47progs::createActions()
 {
-    exitAction = commandAction(":/data/images/exit.png", tr("E&xit"), this);
-    saveAction = commandAction(":/data/images/save.png", tr("&Save"), this);
-    exportAction = commandAction(":/data/images/export.png", tr("&Export") + QStringLiteral(" T47"), this);
-    importAction = commandAction(":/data/images/import.png", tr("&Import") + QStringLiteral(" T47"), this);
-    exportPcAction = commandAction(":/data/images/exportPC.png", tr("Export") + QStringLiteral(" PC"), this);
-    importPcAction = commandAction(":/data/images/importPC.png", tr("Import") + QStringLiteral(" PC"), this);
-    importKelvaneAction = commandAction(":/data/images/import.png", tr("Import") + QStringLiteral(" Kelvane"), this);
-    loadAction = commandAction(":/data/images/load.png", tr("&Load"), this);
-    prepareAction = commandAction(":/data/images/prepare.png", tr("&Prepare") + QStringLiteral(" T47"), this);
-    deleteAction = commandAction(":/data/images/file_delete.png", tr("&Delete"), this);
+    exitAction = commandAction("exit", tr("E&xit"), this);
+    saveAction = commandAction("save", tr("&Save"), this);
+    exportAction = commandAction("export", tr("&Export") + QStringLiteral(" T47"), this);
+    importAction = commandAction("import", tr("&Import") + QStringLiteral(" T47"), this);
+    exportPcAction = commandAction("exportPC", tr("Export") + QStringLiteral(" PC"), this);
+    importPcAction = commandAction("importPC", tr("Import") + QStringLiteral(" PC"), this);
+    importKelvaneAction = commandAction("import", tr("Import") + QStringLiteral(" Kelvane"), this);
+    loadAction = commandAction("load", tr("&Load"), this);
+    prepareAction = commandAction("prepare", tr("&Prepare") + QStringLiteral(" T47"), this);
+    deleteAction = commandAction("file_delete", tr("&Delete"), this);
 
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
     connect(saveAction, &QAction::triggered, this, &T47progs::saveProgs);
+    connect(loadAction, &QAction::triggered, this, &T47progs::loadProgs);
+    connect(deleteAction, &QAction::triggered, this, &T47progs::deleteProgs);
 }
 
 void T47progs::createMenus()
@@ -60,9 +61,8 @@ void T47progs::createMenus()
     languageGroup = new QActionGroup(this);
     languageGroup->setExclusive(true);
     for (int i = 0; i < LanguageCount; ++i) {
-        const QString code = QString::fromLatin1(languageCode(i));
-        languageActions[i] = new QAction(embeddedIcon(QStringLiteral(":/data/images/") + code + QStringLiteral(".png")),
-                                         QString::fromLatin1(LanguageLabels[i]), this);
+        languageActions[i] = new QAction(embeddedIcon(imagePath(Languages[i].flag)),
+                                         QString::fromLatin1(Languages[i].label), this);
         languageActions[i]->setCheckable(true);
         languageGroup->addAction(languageActions[i]);
     }
@@ -89,12 +89,12 @@ void T47progs::createMenus()
         languageMenu->addAction(action);
 
     helpMenu = menuBar()->addMenu(tr("&Help"));
-    QAction *contents = helpMenu->addAction(embeddedIcon(QStringLiteral(":/data/images/manual.png")), tr("&Contents"));
+    QAction *contents = helpMenu->addAction(embeddedIcon(imagePath("manual")), tr("&Contents"));
     connect(contents, &QAction::triggered, this, &T47progs::helpcontents);
-    QAction *instructions = helpMenu->addAction(embeddedIcon(QStringLiteral(":/data/images/manual.png")),
+    QAction *instructions = helpMenu->addAction(embeddedIcon(imagePath("manual")),
                                                 tr("&Instructions"));
     connect(instructions, &QAction::triggered, this, &T47progs::helpcontents2);
-    QAction *about = helpMenu->addAction(embeddedIcon(QStringLiteral(":/data/images/info.png")), tr("&About"));
+    QAction *about = helpMenu->addAction(embeddedIcon(imagePath("info")), tr("&About"));
     connect(about, &QAction::triggered, this, &T47progs::aboutwindow);
 }
 
@@ -173,7 +173,7 @@ void T47progs::aboutwindow()
     auto *address = new QLabel(tr("<font size = 4 color = black > Am Beispielhof 47, 98765 Musterstadt </font>"));
     auto *country = new QLabel(tr("<font size = 4 color = black > Germany </font>"));
     auto *logo = new QLabel;
-    logo->setPixmap(QPixmap(QStringLiteral(":/data/images/logo.png")));
+    logo->setPixmap(QPixmap(imagePath("logo")));
     logo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     auto *texts = new QVBoxLayout;
@@ -192,7 +192,8 @@ void T47progs::aboutwindow()
     topRow->addLayout(texts);
     topRow->addStretch();
 
-    QPushButton *ok = dialogButton(":/data/images/ok.png");
+    QPushButton *ok = dialogButton("ok");
+    ok->setObjectName(QLatin1String(OkButtonName));
     connect(ok, &QPushButton::clicked, this, &T47progs::aboutWindowOkButton);
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addStretch();

@@ -45,8 +45,11 @@ void T47progs::enableUi()
 static int runMessageBox(QWidget *anchor, const QString &text, bool question,
                          const QString &styleSheet)
 {
-    QPushButton *cancel = question ? dialogButton(":/data/images/cancel.png") : nullptr;
-    QPushButton *ok = dialogButton(":/data/images/ok.png");
+    QPushButton *cancel = question ? dialogButton("cancel") : nullptr;
+    QPushButton *ok = dialogButton("ok");
+    ok->setObjectName(QLatin1String(OkButtonName));
+    if (cancel)
+        cancel->setObjectName(QLatin1String(CancelButtonName));
     const QFont font = popupFont();
 
     QMessageBox box;
@@ -105,6 +108,17 @@ void T47progs::setupPopup(QWidget *window, const QString &objectName, int width,
     window->setObjectName(objectName);
     window->setStyleSheet(QStringLiteral("QWidget#") + objectName
                           + QStringLiteral("{border: 2px solid rgb(128,128,128)}"));
+}
+
+QWidget *T47progs::showPopup(QWidget *&member, QLayout *layout, const QString &title,
+                             const QString &objectName, const QSize &size, const QPoint &offset)
+{
+    QWidget *window = replacePopup(member);
+    window->setWindowTitle(title);
+    window->setLayout(layout);
+    setupPopup(window, objectName, size.width(), size.height(), offset, true);
+    window->show();
+    return window;
 }
 
 QWidget *T47progs::replacePopup(QWidget *&member)

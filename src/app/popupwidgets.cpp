@@ -1,13 +1,14 @@
 #include "app/popupwidgets.h"
+#include "app/images.h"
+#include "editing/mytime.h"
 
 #include <QCoreApplication>
 #include <QFont>
 #include <QHash>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
-#include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -45,16 +46,21 @@ QFont popupFont()
     return font;
 }
 
-QVBoxLayout *popupColumn(const QString &title)
+QHBoxLayout *titleRow(const QString &title)
 {
     auto *label = new QLabel(title);
     label->setFont(popupFont());
-    auto *titleRow = new QHBoxLayout;
-    titleRow->addStretch(0);
-    titleRow->addWidget(label);
-    titleRow->addStretch(0);
+    auto *row = new QHBoxLayout;
+    row->addStretch(0);
+    row->addWidget(label);
+    row->addStretch(0);
+    return row;
+}
+
+QVBoxLayout *popupColumn(const QString &title)
+{
     auto *column = new QVBoxLayout;
-    column->addLayout(titleRow);
+    column->addLayout(titleRow(title));
     column->addSpacing(10);
     return column;
 }
@@ -62,7 +68,7 @@ QVBoxLayout *popupColumn(const QString &title)
 QPushButton *dialogButton(const char *icon)
 {
     auto *button = new QPushButton;
-    button->setIcon(embeddedIcon(QString::fromLatin1(icon)));
+    button->setIcon(embeddedIcon(imageResource(icon)));
     button->setIconSize(QSize(32, 32));
     return button;
 }
@@ -70,7 +76,67 @@ QPushButton *dialogButton(const char *icon)
 QLabel *iconLabel(const char *image)
 {
     auto *label = new QLabel;
-    label->setPixmap(QPixmap(QString::fromLatin1(image)));
+    label->setPixmap(QPixmap(imageResource(image)));
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return label;
+}
+
+QHBoxLayout *okCancelRow(QPushButton **ok, QPushButton **cancel)
+{
+    QPushButton *okButton = dialogButton("ok");
+    okButton->setObjectName(QLatin1String(OkButtonName));
+    QPushButton *cancelButton = dialogButton("cancel");
+    cancelButton->setObjectName(QLatin1String(CancelButtonName));
+    auto *row = new QHBoxLayout;
+    row->addWidget(cancelButton);
+    row->addStretch(0);
+    row->addWidget(okButton);
+    if (ok)
+        *ok = okButton;
+    if (cancel)
+        *cancel = cancelButton;
+    return row;
+}
+
+QHBoxLayout *spreadRow(QWidget *left, QWidget *right)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(left);
+    row->addStretch(0);
+    row->addWidget(right);
+    return row;
+}
+
+QHBoxLayout *iconInputGroup(QWidget *icon, QWidget *input)
+{
+    auto *group = new QHBoxLayout;
+    group->addWidget(icon, 1);
+    group->addWidget(input, 1);
+    return group;
+}
+
+void addIconInput(QHBoxLayout *row, QWidget *icon, QWidget *input)
+{
+    row->addWidget(icon, 1);
+    row->addWidget(input, 1);
+    row->addStretch(0);
+}
+
+myTime *durationEdit(const char *format, const QTime &maximum)
+{
+    auto *edit = new myTime;
+    edit->setDisplayFormat(QString::fromLatin1(format));
+    if (maximum.isValid())
+        setTimeRangeClamped(edit, QTime(0, 0, 0), maximum);
+    edit->setFixedWidth(80);
+    edit->setWrapping(true);
+    return edit;
+}
+
+QSpinBox *numberBox(int minimum, int maximum)
+{
+    auto *box = new QSpinBox;
+    box->setRange(minimum, maximum);
+    box->setFixedWidth(80);
+    return box;
 }

@@ -11,6 +11,7 @@
 #include <QTime>
 #include <QTranslator>
 
+#include "app/languages.h"
 #include "programs/programrecord.h"
 
 class QAction;
@@ -20,6 +21,7 @@ class QCloseEvent;
 class QHBoxLayout;
 class QItemSelectionModel;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QMenu;
 class QProgressBar;
@@ -33,8 +35,6 @@ class myTime;
 // Kind of a message box, passed to showMessage() as a whole number.
 enum MessageKind { ErrorMessage = 1, InfoMessage = 2 };
 
-// "de", "en", "fr", "it", "es", "pt", "zh" for 0..6; one blank otherwise.
-const char *languageCode(int index);
 
 class T47progs : public QMainWindow
 {
@@ -44,7 +44,7 @@ public:
     static constexpr int ListSlots = 305;     // slots of each program list
     static constexpr int MaxEditPrograms = 300;
     static constexpr int MaxDrives = 100;
-    static constexpr int LanguageCount = 7;   // de, en, fr, it, es, pt, zh
+    static constexpr int LanguageCount = LanguageTableSize;   // de, en, fr, it, es, pt, zh
 
     // --- src/programs/startup.cpp: construction, per-user folder, shutdown
     T47progs();
@@ -75,6 +75,11 @@ public:
     // border; installs this window as event filter when `watched` is true.
     void setupPopup(QWidget *window, const QString &objectName, int width, int height,
                     const QPoint &offset, bool watched);
+    // The last step of every window builder: a new window for the member
+    // (replacePopup) laid out by `layout`, titled, set up as a watched pop-up
+    // (setupPopup) and shown. Returns the window.
+    QWidget *showPopup(QWidget *&member, QLayout *layout, const QString &title,
+                       const QString &objectName, const QSize &size, const QPoint &offset);
     // The program at the current row of the editing table (caller guarantees
     // the row indexes the editing list).
     Program &currentProgram();
@@ -125,13 +130,22 @@ public:
     void buildCoolingWindow();   // coolingwindow.cpp
     void buildNameWindow();      // namewindow.cpp
 
+    // --- src/transfer/sets.cpp: the library of saved program sets
+    // Builds and shows the Load (0), Save (1) or Delete (2) window.
+    void buildSetWindow(int window);
+    // Refills the list of an open library window from the library folder.
+    void fillSetTable(QTableWidget *table, bool withPreinstalled);
+    QString setPath(const QString &name) const;
+
 public slots:
-    // src/tables/tables.cpp
+    // Main window, the two program tables: clicks that pick a program
+    // (src/tables/tables.cpp)
     void onClick2();
     void tableSingleClick();
     void table2SingleClick();
 
-    // src/tables/listops.cpp
+    // Main window, the buttons beside the tables, and the new-program window
+    // (savenamelightwindow, closenamelightwindow) (src/tables/listops.cpp)
     void button3Click();
     void button4Click();
     void copySelected();
@@ -142,7 +156,8 @@ public slots:
     void savenamelightwindow();
     void closenamelightwindow();
 
-    // src/app/menus.cpp
+    // Menus, language choice, help, the about window and the table headers
+    // (src/app/menus.cpp)
     void languageSelect(QAction *action);
     void helpcontents();
     void helpcontents2();
@@ -151,13 +166,15 @@ public slots:
     void table1HeaderClick(int section);
     void table2HeaderClick(int section);
 
-    // src/editing/mytime.cpp (display-format switch of the long duration edits)
+    // Heating windows (row1/row3 = first/second heating) and vacuum windows:
+    // display-format switch of their long duration edits (src/editing/mytime.cpp)
     void row1TimeChanged2(QTime time);
     void row3TimeChanged2(QTime time);
     void vac1TimeChanged(QTime time);
     void vac2TimeChanged(QTime time);
 
-    // src/editing/predrywindow.cpp
+    // Pre-drying window ("row1" here is pre-drying: row1Time1Changed is its
+    // total time, row1Time2/3Changed its two stage times) (src/editing/predrywindow.cpp)
     void saverow1displaywindow();
     void closerow1displaywindow();
     void enablerow1displaywindow(int state);
@@ -168,7 +185,8 @@ public slots:
     void row1Lift2Changed();
     void row1Lift3Changed();
 
-    // src/editing/heatwindow.cpp
+    // Heating windows: row2 and row1TimeChanged/row1TempChanged serve the first
+    // heating, row3 the second (src/editing/heatwindow.cpp)
     void saverow2displaywindow();
     void saverow3displaywindow();
     void closerow2displaywindow();
@@ -182,7 +200,7 @@ public slots:
     void row2GradChanged();
     void row3GradChanged();
 
-    // src/editing/vacwindow.cpp
+    // Vacuum windows: vac1 the first vacuum, vac2 the second (src/editing/vacwindow.cpp)
     void savevac1displaywindow();
     void savevac2displaywindow();
     void closevac1displaywindow();
@@ -192,19 +210,32 @@ public slots:
     void vac1TempChanged(int value);
     void vac2TempChanged(int value);
 
-    // src/editing/coolingwindow.cpp
+    // Cooling window ("row4") (src/editing/coolingwindow.cpp)
     void saverow4displaywindow();
     void closerow4displaywindow();
     void enablerow4displaywindow(int state);
 
-    // src/editing/namewindow.cpp
+    // Program-name window, opened by a double click in the editing table
+    // (src/editing/namewindow.cpp)
     void doubleclickTabElement();
     void savenamewindow();
     void closenamewindow();
     void nameEditSameLanguage(int state);
 
-    // src/transfer/sets.cpp
+    // Set-library windows: Load, Save and Delete (src/transfer/sets.cpp)
+    void loadProgs();
+    void loadWindowCheckboxChanged(int state);
+    void loadTableClicked(int row, int column);
+    void loadWindowOkClicked();
+    void loadWindowCancel();
     void saveProgs();
+    void saveTableClicked(int row, int column);
+    void saveWindowOk();
+    void saveWindowCancel();
+    void deleteProgs();
+    void deleteTableClicked(int row, int column);
+    void deleteWindowOK();
+    void deleteWindowCancel();
 
 public:
     // ---- Lists, counters and versions
@@ -346,6 +377,12 @@ public:
     QWidget *saveWindow = nullptr;
     QWidget *loadWindow = nullptr;
     QWidget *deleteWindow = nullptr;
+    QTableWidget *loadSetTable = nullptr;
+    QItemSelectionModel *loadSetSelection = nullptr;
+    QLineEdit *setNameEdit = nullptr;
+    QTableWidget *saveSetTable = nullptr;
+    QTableWidget *deleteSetTable = nullptr;
+    QItemSelectionModel *deleteSetSelection = nullptr;
     QWidget *exportWindow = nullptr;
     QWidget *importWindow = nullptr;
     QWidget *prepareWindow = nullptr;

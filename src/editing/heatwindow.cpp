@@ -4,8 +4,10 @@
 // design; a table of member pointers names what differs between them.
 #include "app/t47progs.h"
 #include "app/popupwidgets.h"
+#include "editing/durationtext.h"
 #include "editing/mytime.h"
 #include "editing/phasemath.h"
+#include "editing/programrules.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -26,8 +28,7 @@ struct HeatWindow {
     const char *heatingTimeKey;
     const char *burnTimeKey;
     const char *burnTempKey;
-    int (*startTemp)(const Program &);
-    int (*upperBurnTemp)(const Program &);
+    Heating heating;
     // Members of the main window
     QWidget *T47progs::*window;
     QCheckBox *T47progs::*enabledBox;
@@ -51,22 +52,10 @@ struct HeatWindow {
     void (T47progs::*initGradient)();
 };
 
-// The first heating stays 20 degrees below the second one when that is on.
-int firstHeatingUpperBound(const Program &p)
-{
-    return switchAt(p, progkey::Heat2Enabled) ? wrapSub(numberAt(p, progkey::Heat2BurnTemp), 20)
-                                              : 1180;
-}
-
-int secondHeatingUpperBound(const Program &)
-{
-    return 1200;
-}
-
 const HeatWindow FirstHeatWindow = {
     "w2", QT_TRANSLATE_NOOP("T47progs", "1. Heating"),
     progkey::Heat1Enabled, progkey::Heat1HeatingTime, progkey::Heat1BurnTime, progkey::Heat1BurnTemp,
-    startTemp1, firstHeatingUpperBound,
+    Heating::First,
     &T47progs::heat1Window, &T47progs::heat1EnabledBox, &T47progs::heat1TimeEdit,
     &T47progs::heat1HoldEdit, &T47progs::heat1TempBox, &T47progs::heat1GradientBox,
     &T47progs::heat1TimeRangeLabel, &T47progs::heat1GradientRangeLabel,
@@ -78,7 +67,7 @@ const HeatWindow FirstHeatWindow = {
 const HeatWindow SecondHeatWindow = {
     "w3", QT_TRANSLATE_NOOP("T47progs", "2. Heating"),
     progkey::Heat2Enabled, progkey::Heat2HeatingTime, progkey::Heat2BurnTime, progkey::Heat2BurnTemp,
-    startTemp2, secondHeatingUpperBound,
+    Heating::Second,
     &T47progs::heat2Window, &T47progs::heat2EnabledBox, &T47progs::heat2TimeEdit,
     &T47progs::heat2HoldEdit, &T47progs::heat2TempBox, &T47progs::heat2GradientBox,
     &T47progs::heat2TimeRangeLabel, &T47progs::heat2GradientRangeLabel,
@@ -89,49 +78,9 @@ const HeatWindow SecondHeatWindow = {
 
 const QTime TwoHours(2, 0, 0);
 
-myTime *durationEdit(const char *format)
-{
-    auto *edit = new myTime;
-    edit->setDisplayFormat(QString::fromLatin1(format));
-    edit->setFixedWidth(80);
-    edit->setWrapping(true);
-    return edit;
-}
-
-// An icon and its input as one group of the given stretch in a row.
-void addGroup(QHBoxLayout *row, QWidget *icon, QWidget *input, int stretch)
-{
-    auto *group = new QHBoxLayout;
-    group->addWidget(icon, 1);
-    group->addWidget(input, 1);
-    row->addLayout(group, stretch);
-}
-
-QHBoxLayout *labelRow(QWidget *left, QWidget *right)
-{
-    auto *row = new QHBoxLayout;
-    row->addWidget(left);
-    row->addStretch();
-    row->addWidget(right);
-    return row;
-}
-
-// Gradient of a ramp of d degrees in t seconds, d / t * 60, optionally
-// rounded to double before truncation. A ramp that takes no time counts as
-// the steepest rate the window offers.
-int rampGradient(int d, int t, bool roundToDouble)
-{
-    int gradient = 120;
-    if (roundToDouble)
-        quotientTimes60Double(d, t, &gradient);
-    else
-        quotientTimes60(d, t, &gradient);
-    return gradient;
-}
-
 QString timeRangeText(int shortest)
 {
-    return QString::asprintf("%02d:%02d - 120:00 m.", (shortest % 3600) / 60, shortest % 60);
+    return minutesSeconds(shortest % 3600) + QStringLiteral(" - 120:00 m.");
 }
 
 QString gradientRangeText(int lowest)
@@ -144,22 +93,14 @@ void buildHeatWindow(T47progs &w, const HeatWindow &h)
     QCheckBox *enabledBox = new QCheckBox(T47progs::tr("Enabled"));
     QObject::connect(enabledBox, &QCheckBox::stateChanged, &w, h.enableSlot);
 
-    QLabel *timeIcon = iconLabel(":/data/images/time.png");
-    QLabel *holdIcon = iconLabel(":/data/images/time.png");
-    QLabel *tempIcon = iconLabel(":/data/images/temp.png");
-    QLabel *riseIcon = iconLabel(":/data/images/temp_rise.png");
-
     myTime *timeEdit = durationEdit("h:mm:ss");
     QObject::connect(timeEdit, &QAbstractSpinBox::editingFinished, &w, h.timeSlot);
     QObject::connect(timeEdit, &QTimeEdit::timeChanged, &w, h.formatSlot);
-    myTime *holdEdit = durationEdit("mm:ss");
-    setTimeRangeClamped(holdEdit, QTime(0, 0, 0), QTime(0, 40, 0));
+    myTime *holdEdit = durationEdit("mm:ss", QTime(0, 40, 0));
     auto *tempBox = new QSpinBox;
     tempBox->setFixedWidth(80);
     QObject::connect(tempBox, &QAbstractSpinBox::editingFinished, &w, h.tempSlot);
-    auto *gradientBox = new QSpinBox;
-    gradientBox->setFixedWidth(80);
-    gradientBox->setRange(1, 120);
+    QSpinBox *gradientBox = numberBox(1, 120);
     QObject::connect(gradientBox, &QAbstractSpinBox::editingFinished, &w, h.gradientSlot);
 
     w.*h.enabledBox = enabledBox;
@@ -170,48 +111,41 @@ void buildHeatWindow(T47progs &w, const HeatWindow &h)
 
     const int row = w.editTable->currentRow();
     const Program &p = w.editPrograms[row];
-    const int start = h.startTemp(p);
-    const int upper = h.upperBurnTemp(p);
-    const int lowestBurnTemp = wrapAdd(start, 20);
-    tempBox->setRange(lowestBurnTemp, upper);
+    const int start = heatingStartTemp(p, h.heating);
+    const int upper = burnTempBound(p, h.heating);
+    const int lowest = lowestBurnTemp(p, h.heating);
+    tempBox->setRange(lowest, upper);
 
     auto *peakCaption = new QLabel(T47progs::tr("<b>PEAK"));
     w.*h.timeRangeLabel = new QLabel(QStringLiteral("0 - 120:00 m."));
     w.*h.gradientRangeLabel = new QLabel(QString::fromUtf8("0 - 120 \u00b0C/min"));
     auto *plateauCaption = new QLabel(T47progs::tr("<b>PLATEAU"));
     auto *holdRangeLabel = new QLabel(QStringLiteral("0 - 40:00 m."));
-    w.*h.tempRangeLabel = new QLabel(QString::asprintf("%d - %d \u00b0C", lowestBurnTemp, upper));
+    w.*h.tempRangeLabel = new QLabel(QString::asprintf("%d - %d \u00b0C", lowest, upper));
 
-    QPushButton *okButton = dialogButton(":/data/images/ok.png");
-    QObject::connect(okButton, &QPushButton::clicked, &w, h.okSlot);
-    QPushButton *cancelButton = dialogButton(":/data/images/cancel.png");
-    QObject::connect(cancelButton, &QPushButton::clicked, &w, h.cancelSlot);
     QVBoxLayout *column = popupColumn(T47progs::tr(h.title));
     column->addWidget(enabledBox);
     column->addStretch();
     column->addWidget(peakCaption);
-    column->addLayout(labelRow(w.*h.timeRangeLabel, w.*h.gradientRangeLabel));
+    column->addLayout(spreadRow(w.*h.timeRangeLabel, w.*h.gradientRangeLabel));
     auto *peakRow = new QHBoxLayout;
-    addGroup(peakRow, timeIcon, timeEdit, 1);
+    peakRow->addLayout(iconInputGroup(iconLabel("time"), timeEdit), 1);
     peakRow->addStretch();
-    addGroup(peakRow, riseIcon, gradientBox, 2);
+    peakRow->addLayout(iconInputGroup(iconLabel("temp_rise"), gradientBox), 2);
     column->addLayout(peakRow);
     column->addStretch();
     column->addWidget(plateauCaption);
-    column->addLayout(labelRow(holdRangeLabel, w.*h.tempRangeLabel));
+    column->addLayout(spreadRow(holdRangeLabel, w.*h.tempRangeLabel));
     auto *plateauRow = new QHBoxLayout;
-    addGroup(plateauRow, holdIcon, holdEdit, 1);
+    plateauRow->addLayout(iconInputGroup(iconLabel("time"), holdEdit), 1);
     plateauRow->addStretch();
-    addGroup(plateauRow, tempIcon, tempBox, 2);
+    plateauRow->addLayout(iconInputGroup(iconLabel("temp"), tempBox), 2);
     column->addLayout(plateauRow);
     column->addStretch();
-    column->addLayout(labelRow(cancelButton, okButton));
+    column->addLayout(okCancelRow(&w, h.okSlot, h.cancelSlot));
 
-    QWidget *window = w.replacePopup(w.*h.window);
-    window->setLayout(column);
-    window->setWindowTitle(T47progs::tr(h.title));
-    w.setupPopup(window, QString::fromLatin1(h.objectName), 270, 350, QPoint(100, 260), true);
-    window->show();
+    w.showPopup(w.*h.window, column, T47progs::tr(h.title), QString::fromLatin1(h.objectName),
+                QSize(270, 350), QPoint(100, 260));
 
     // Fill from the program as stored.
     const bool on = switchAt(p, h.enabledKey);
@@ -237,10 +171,10 @@ void buildHeatWindow(T47progs &w, const HeatWindow &h)
     const int d = wrapSub(burnTemp, start);
     const int gradient = rampGradient(d, heatingTime, true);
     const int rangeRise = d < 0 ? 0 : d;
-    const int lowest = minimalGradient(rangeRise);
-    gradientBox->setRange(lowest, 120);
+    const int lowestGradient = minimalGradient(rangeRise);
+    gradientBox->setRange(lowestGradient, 120);
     gradientBox->setValue(gradient);
-    (w.*h.gradientRangeLabel)->setText(gradientRangeText(lowest));
+    (w.*h.gradientRangeLabel)->setText(gradientRangeText(lowestGradient));
     w.*h.lastGradient = gradient;
 
     const int shortest = minimalHeatingTime(rangeRise);
@@ -268,7 +202,7 @@ void enableInputs(T47progs &w, const HeatWindow &h, int state)
 
 int currentStart(T47progs &w, const HeatWindow &h)
 {
-    return h.startTemp(w.editPrograms[w.editTable->currentRow()]);
+    return heatingStartTemp(w.editPrograms[w.editTable->currentRow()], h.heating);
 }
 
 // Gradient edited: a new gradient gives a new heating time.

@@ -1,6 +1,7 @@
 // The program-name window: default name, the seven localized names (by
 // position de, en, fr, it, es, pt, zh) and the material of the current program.
 #include "app/t47progs.h"
+#include "app/images.h"
 #include "app/popupwidgets.h"
 
 #include <QCheckBox>
@@ -15,13 +16,6 @@
 #include <string>
 
 namespace {
-
-const char *const languageLabels[T47progs::LanguageCount] = {"De", "En", "Fr", "It",
-                                                             "Es", "Pt", "Zh"};
-const char *const flagImages[T47progs::LanguageCount] = {
-    ":/data/images/de.png", ":/data/images/en.png", ":/data/images/fr.png",
-    ":/data/images/it.png", ":/data/images/es.png", ":/data/images/pt.png",
-    ":/data/images/zh.png"};
 
 std::string utf8(const QString &text)
 {
@@ -62,11 +56,11 @@ void T47progs::buildNameWindow()
     nameLabel->setFixedWidth(80);
 
     for (int k = 0; k < LanguageCount; ++k) {
-        languageCodeLabels[k] = new QLabel(QString::fromLatin1(languageLabels[k]));
+        languageCodeLabels[k] = new QLabel(QString::fromLatin1(Languages[k].label));
         languageCodeLabels[k]->setFont(boldFont);
         languageCodeLabels[k]->setFixedWidth(55);
         languageFlagLabels[k] = new QLabel;
-        languageFlagLabels[k]->setPixmap(QPixmap(QString::fromLatin1(flagImages[k]))
+        languageFlagLabels[k]->setPixmap(QPixmap(imagePath(Languages[k].flag))
                                              .scaled(16, 16, Qt::IgnoreAspectRatio,
                                                      Qt::FastTransformation));
         languageFlagLabels[k]->setFixedWidth(20);
@@ -75,11 +69,6 @@ void T47progs::buildNameWindow()
     auto *materialLabel = new QLabel(tr("Material"));
     materialLabel->setFont(boldFont);
     materialLabel->setFixedWidth(80);
-
-    QPushButton *okButton = dialogButton(":/data/images/ok.png");
-    QPushButton *cancelButton = dialogButton(":/data/images/cancel.png");
-    connect(cancelButton, SIGNAL(clicked()), this, SLOT(closenamewindow()));
-    connect(okButton, SIGNAL(clicked()), this, SLOT(savenamewindow()));
 
     QVBoxLayout *column = popupColumn(tr("Program name"));
 
@@ -106,17 +95,9 @@ void T47progs::buildNameWindow()
     }
     column->addStretch(0);
 
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(cancelButton);
-    buttonRow->addStretch(0);
-    buttonRow->addWidget(okButton);
-    column->addLayout(buttonRow);
+    column->addLayout(okCancelRow(this, &T47progs::savenamewindow, &T47progs::closenamewindow));
 
-    replacePopup(nameWindow);
-    nameWindow->setWindowTitle(tr("Name"));
-    nameWindow->setLayout(column);
-    setupPopup(nameWindow, QStringLiteral("name1"), 350, 480, QPoint(200, 100), true);
-    nameWindow->show();
+    showPopup(nameWindow, column, tr("Name"), QStringLiteral("name1"), QSize(350, 480), QPoint(200, 100));
 
     // Load the program; names and materials pass through the translation.
     Program &p = currentProgram();
@@ -136,7 +117,7 @@ void T47progs::buildNameWindow()
 
     sameNameCheck->setChecked(allSame);
     nameEditSameLanguage(sameNameCheck->checkState());
-    connect(sameNameCheck, SIGNAL(stateChanged(int)), this, SLOT(nameEditSameLanguage(int)));
+    connect(sameNameCheck, &QCheckBox::stateChanged, this, &T47progs::nameEditSameLanguage);
 }
 
 void T47progs::nameEditSameLanguage(int)

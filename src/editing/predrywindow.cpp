@@ -3,8 +3,10 @@
 // first later phase that is on.
 #include "app/t47progs.h"
 #include "app/popupwidgets.h"
+#include "editing/durationtext.h"
 #include "editing/mytime.h"
 #include "editing/phasemath.h"
+#include "editing/programrules.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -25,45 +27,14 @@ QTime minutesAndSeconds(int seconds)
     return QTime(0, seconds / 60, seconds % 60);
 }
 
-QString minutesText(int seconds)
-{
-    return QString::asprintf("%02d:%02d", seconds / 60, seconds % 60);
-}
-
-myTime *minuteEdit()
-{
-    auto *edit = new myTime;
-    edit->setDisplayFormat(QStringLiteral("mm:ss"));
-    setTimeRangeClamped(edit, noTime, fortyMinutes);
-    edit->setFixedWidth(80);
-    edit->setWrapping(true);
-    return edit;
-}
-
-QSpinBox *numberBox(int minimum, int maximum)
-{
-    auto *box = new QSpinBox;
-    box->setRange(minimum, maximum);
-    box->setFixedWidth(80);
-    return box;
-}
-
-// An icon and its input, each with stretch factor 1, followed by a stretch.
-void addInput(QHBoxLayout *row, QWidget *icon, QWidget *input)
-{
-    row->addWidget(icon, 1);
-    row->addWidget(input, 1);
-    row->addStretch(0);
-}
-
 QString totalRangeText(int subTimes)
 {
-    return minutesText(subTimes) + QStringLiteral(" - 40:00 m.");
+    return minutesSeconds(subTimes) + QStringLiteral(" - 40:00 m.");
 }
 
 QString subTimeRangeText(int total)
 {
-    return QStringLiteral("00:00 - ") + minutesText(total);
+    return QStringLiteral("00:00 - ") + minutesSeconds(total);
 }
 
 } // namespace
@@ -71,20 +42,11 @@ QString subTimeRangeText(int total)
 void T47progs::buildPreDryWindow()
 {
     preDryEnabledBox = new QCheckBox(tr("Enabled"));
-    connect(preDryEnabledBox, SIGNAL(stateChanged(int)), this, SLOT(enablerow1displaywindow(int)));
+    connect(preDryEnabledBox, &QCheckBox::stateChanged, this, &T47progs::enablerow1displaywindow);
 
-    QLabel *totalTimeIcon = iconLabel(":/data/images/time.png");
-    QLabel *restTimeIcon = iconLabel(":/data/images/time.png");
-    QLabel *time2Icon = iconLabel(":/data/images/time.png");
-    QLabel *time1Icon = iconLabel(":/data/images/time.png");
-    QLabel *tempIcon = iconLabel(":/data/images/temp.png");
-    QLabel *topLiftIcon = iconLabel(":/data/images/lift1.png");
-    QLabel *middleLiftIcon = iconLabel(":/data/images/lift2.png");
-    QLabel *bottomLiftIcon = iconLabel(":/data/images/lift3.png");
-
-    preDryTotalTimeEdit = minuteEdit();
-    preDryTime1Edit = minuteEdit();
-    preDryTime2Edit = minuteEdit();
+    preDryTotalTimeEdit = durationEdit("mm:ss", fortyMinutes);
+    preDryTime1Edit = durationEdit("mm:ss", fortyMinutes);
+    preDryTime2Edit = durationEdit("mm:ss", fortyMinutes);
     preDryRemainderLabel = new QLabel;
     preDryRemainderLabel->setFixedWidth(74);
     preDryTempBox = numberBox(60, 800);
@@ -97,24 +59,15 @@ void T47progs::buildPreDryWindow()
     preDrySubTimeRangeLabel = new QLabel(QStringLiteral("0 - 40:00 m."));
     auto *liftRangeLabel = new QLabel(QStringLiteral("0 - 100 %"));
 
-    QPushButton *okButton = dialogButton(":/data/images/ok.png");
-    QPushButton *cancelButton = dialogButton(":/data/images/cancel.png");
-    connect(cancelButton, SIGNAL(clicked()), this, SLOT(closerow1displaywindow()));
-    connect(okButton, SIGNAL(clicked()), this, SLOT(saverow1displaywindow()));
-
     QVBoxLayout *column = popupColumn(tr("Predry"));
     column->addWidget(preDryEnabledBox);
     column->addStretch(0);
 
-    auto *hintRow = new QHBoxLayout;
-    hintRow->addWidget(preDryTotalRangeLabel, 0);
-    hintRow->addStretch(0);
-    hintRow->addWidget(preDryTempRangeLabel, 0);
-    column->addLayout(hintRow);
+    column->addLayout(spreadRow(preDryTotalRangeLabel, preDryTempRangeLabel));
 
     auto *totalRow = new QHBoxLayout;
-    addInput(totalRow, totalTimeIcon, preDryTotalTimeEdit);
-    addInput(totalRow, tempIcon, preDryTempBox);
+    addIconInput(totalRow, iconLabel("time"), preDryTotalTimeEdit);
+    addIconInput(totalRow, iconLabel("temp"), preDryTempBox);
     column->addLayout(totalRow);
     column->addSpacing(20);
 
@@ -129,37 +82,26 @@ void T47progs::buildPreDryWindow()
     // Stages from the last (top) to the first (bottom); the highest lift icon
     // belongs to the last stage.
     auto *lastStageRow = new QHBoxLayout;
-    lastStageRow->addWidget(restTimeIcon, 1);
+    lastStageRow->addWidget(iconLabel("time"), 1);
     lastStageRow->addSpacing(6);
     lastStageRow->addWidget(preDryRemainderLabel, 1);
     lastStageRow->addStretch(0);
-    lastStageRow->addWidget(topLiftIcon, 1);
-    lastStageRow->addWidget(preDryLift3Box, 1);
-    lastStageRow->addStretch(0);
+    addIconInput(lastStageRow, iconLabel("lift1"), preDryLift3Box);
     column->addLayout(lastStageRow);
 
     auto *secondStageRow = new QHBoxLayout;
-    addInput(secondStageRow, time2Icon, preDryTime2Edit);
-    addInput(secondStageRow, middleLiftIcon, preDryLift2Box);
+    addIconInput(secondStageRow, iconLabel("time"), preDryTime2Edit);
+    addIconInput(secondStageRow, iconLabel("lift2"), preDryLift2Box);
     column->addLayout(secondStageRow);
 
     auto *firstStageRow = new QHBoxLayout;
-    addInput(firstStageRow, time1Icon, preDryTime1Edit);
-    addInput(firstStageRow, bottomLiftIcon, preDryLift1Box);
+    addIconInput(firstStageRow, iconLabel("time"), preDryTime1Edit);
+    addIconInput(firstStageRow, iconLabel("lift3"), preDryLift1Box);
     column->addLayout(firstStageRow);
     column->addStretch(0);
+    column->addLayout(okCancelRow(this, &T47progs::saverow1displaywindow, &T47progs::closerow1displaywindow));
 
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(cancelButton, 0);
-    buttonRow->addStretch(0);
-    buttonRow->addWidget(okButton, 0);
-    column->addLayout(buttonRow);
-
-    replacePopup(preDryWindow);
-    preDryWindow->setWindowTitle(tr("Predry"));
-    preDryWindow->setLayout(column);
-    setupPopup(preDryWindow, QStringLiteral("w1"), 270, 350, QPoint(100, 260), true);
-    preDryWindow->show();
+    showPopup(preDryWindow, column, tr("Predry"), QStringLiteral("w1"), QSize(270, 350), QPoint(100, 260));
 
     // Fill from the program as stored.
     const Program &p = currentProgram();
@@ -191,27 +133,21 @@ void T47progs::buildPreDryWindow()
     setTimeRangeClamped(preDryTotalTimeEdit, durationTime(time1 + time2), fortyMinutes);
     setTimeRangeClamped(preDryTime1Edit, noTime, durationTime(total - time2));
     setTimeRangeClamped(preDryTime2Edit, noTime, durationTime(total - time1));
-    preDryRemainderLabel->setText(minutesText(wrapSub(wrapSub(storedTotal, storedTime1), storedTime2)));
+    preDryRemainderLabel->setText(minutesSeconds(wrapSub(wrapSub(storedTotal, storedTime1), storedTime2)));
 
     preDryLift2Box->setRange(lift1, lift3);
     preDryLift1Box->setRange(0, lift2);
 
-    connect(preDryTotalTimeEdit, SIGNAL(editingFinished()), this, SLOT(row1Time1Changed()));
-    connect(preDryTime1Edit, SIGNAL(editingFinished()), this, SLOT(row1Time2Changed()));
-    connect(preDryTime2Edit, SIGNAL(editingFinished()), this, SLOT(row1Time3Changed()));
-    connect(preDryLift1Box, SIGNAL(editingFinished()), this, SLOT(row1Lift1Changed()));
-    connect(preDryLift2Box, SIGNAL(editingFinished()), this, SLOT(row1Lift2Changed()));
-    connect(preDryLift3Box, SIGNAL(editingFinished()), this, SLOT(row1Lift3Changed()));
+    connect(preDryTotalTimeEdit, &QAbstractSpinBox::editingFinished, this, &T47progs::row1Time1Changed);
+    connect(preDryTime1Edit, &QAbstractSpinBox::editingFinished, this, &T47progs::row1Time2Changed);
+    connect(preDryTime2Edit, &QAbstractSpinBox::editingFinished, this, &T47progs::row1Time3Changed);
+    connect(preDryLift1Box, &QAbstractSpinBox::editingFinished, this, &T47progs::row1Lift1Changed);
+    connect(preDryLift2Box, &QAbstractSpinBox::editingFinished, this, &T47progs::row1Lift2Changed);
+    connect(preDryLift3Box, &QAbstractSpinBox::editingFinished, this, &T47progs::row1Lift3Changed);
 
     // The temperature stays 20 degrees below the first later heating or
     // cooling that is on; the vacuum phases play no part.
-    int bound = 800;
-    if (switchAt(p, progkey::Heat1Enabled))
-        bound = wrapSub(numberAt(p, progkey::Heat1BurnTemp), 20);
-    else if (switchAt(p, progkey::Heat2Enabled))
-        bound = wrapSub(numberAt(p, progkey::Heat2BurnTemp), 20);
-    else if (switchAt(p, progkey::CoolingEnabled))
-        bound = wrapSub(numberAt(p, progkey::CoolingTemp), 20);
+    const int bound = preDryTempBound(p);
     preDryTempRangeLabel->setText(QString::asprintf("60 - %d \u00b0C  ", bound));
     preDryTempBox->setRange(60, bound);
 }
@@ -244,7 +180,7 @@ void T47progs::row1Time1Changed()
     const int rest = total - time1 - time2;
     setTimeRangeClamped(preDryTime1Edit, noTime, durationTime(total - time2));
     setTimeRangeClamped(preDryTime2Edit, noTime, durationTime(total - time1));
-    preDryRemainderLabel->setText(minutesText(rest));
+    preDryRemainderLabel->setText(minutesSeconds(rest));
 }
 
 void T47progs::row1Time2Changed()
@@ -262,7 +198,7 @@ void T47progs::row1Time3Changed()
         noTime, durationTime(durationSeconds(preDryTotalTimeEdit) - durationSeconds(preDryTime2Edit)));
     setTimeRangeClamped(preDryTime2Edit, 
         noTime, durationTime(durationSeconds(preDryTotalTimeEdit) - durationSeconds(preDryTime1Edit)));
-    preDryRemainderLabel->setText(minutesText(rest));
+    preDryRemainderLabel->setText(minutesSeconds(rest));
     const int subTimes = durationSeconds(preDryTime1Edit) + durationSeconds(preDryTime2Edit);
     setTimeRangeClamped(preDryTotalTimeEdit, durationTime(subTimes), fortyMinutes);
     preDryTotalRangeLabel->setText(totalRangeText(subTimes));

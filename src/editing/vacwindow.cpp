@@ -3,9 +3,11 @@
 // end of that heating's hold. The table below holds everything in which the
 // second window differs from the first.
 #include "app/t47progs.h"
+#include "app/diagnostics.h"
 #include "app/popupwidgets.h"
+#include "editing/durationtext.h"
 #include "editing/mytime.h"
-#include "editing/phasemath.h"
+#include "editing/programrules.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -15,8 +17,6 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-#include <cstdio>
 
 namespace {
 
@@ -29,10 +29,7 @@ struct VacuumWindow {
     const char *startTempKey;
     const char *timeKey;
     // The heating it belongs to
-    const char *burnTempKey;
-    const char *heatingTimeKey;
-    const char *holdTimeKey;
-    int (*heatingStart)(const Program &);
+    Heating heating;
     // Widgets
     QCheckBox *T47progs::*enabledBox;
     myTime *T47progs::*timeEdit;
@@ -40,51 +37,41 @@ struct VacuumWindow {
     QLabel *T47progs::*timeRangeLabel;
     QLabel *T47progs::*tempRangeLabel;
     bool T47progs::*longFormat;
-    // Slots, as SLOT() signatures
-    const char *enableSlot;
-    const char *timeSlot;
-    const char *tempSlot;
-    const char *saveSlot;
-    const char *closeSlot;
+    // Slots
+    void (T47progs::*enableSlot)(int);
+    void (T47progs::*timeSlot)(QTime);
+    void (T47progs::*tempSlot)(int);
+    void (T47progs::*saveSlot)();
+    void (T47progs::*closeSlot)();
     bool reportsStartTemp;   // diagnostic line of the start-temperature slot
 };
 
 const VacuumWindow firstVacuum = {
     &T47progs::vac1Window, "wv2", QT_TRANSLATE_NOOP("T47progs", "1. Vacuum"),
     progkey::Vac1Enabled, progkey::Vac1StartTemp, progkey::Vac1Time,
-    progkey::Heat1BurnTemp, progkey::Heat1HeatingTime, progkey::Heat1BurnTime, startTemp1,
+    Heating::First,
     &T47progs::vac1EnabledBox, &T47progs::vac1TimeEdit, &T47progs::vac1TempBox,
     &T47progs::vac1TimeRangeLabel, &T47progs::vac1TempRangeLabel, &T47progs::vac1LongFormat,
-    SLOT(enablevac1displaywindow(int)), SLOT(vac1TimeChanged(QTime)), SLOT(vac1TempChanged(int)),
-    SLOT(savevac1displaywindow()), SLOT(closevac1displaywindow()),
+    &T47progs::enablevac1displaywindow, &T47progs::vac1TimeChanged, &T47progs::vac1TempChanged,
+    &T47progs::savevac1displaywindow, &T47progs::closevac1displaywindow,
     false,
 };
 
 const VacuumWindow secondVacuum = {
     &T47progs::vac2Window, "wv3", QT_TRANSLATE_NOOP("T47progs", "2. Vacuum"),
     progkey::Vac2Enabled, progkey::Vac2StartTemp, progkey::Vac2Time,
-    progkey::Heat2BurnTemp, progkey::Heat2HeatingTime, progkey::Heat2BurnTime, startTemp2,
+    Heating::Second,
     &T47progs::vac2EnabledBox, &T47progs::vac2TimeEdit, &T47progs::vac2TempBox,
     &T47progs::vac2TimeRangeLabel, &T47progs::vac2TempRangeLabel, &T47progs::vac2LongFormat,
-    SLOT(enablevac2displaywindow(int)), SLOT(vac2TimeChanged(QTime)), SLOT(vac2TempChanged(int)),
-    SLOT(savevac2displaywindow()), SLOT(closevac2displaywindow()),
+    &T47progs::enablevac2displaywindow, &T47progs::vac2TimeChanged, &T47progs::vac2TempChanged,
+    &T47progs::savevac2displaywindow, &T47progs::closevac2displaywindow,
     true,
 };
 
-// Longest vacuum for start temperature v, from the heating as stored. When
-// the burn temperature is not above the heating's start, only the hold
-// remains (maxVacuumTime gives the hold time then).
-int vacuumLimit(const VacuumWindow &w, const Program &p, int v)
-{
-    return maxVacuumTime(numberAt(p, w.burnTempKey), w.heatingStart(p),
-                         numberAt(p, w.heatingTimeKey), numberAt(p, w.holdTimeKey), v);
-}
-
 QString limitText(int m)
 {
-    if (m > 3599)
-        return QString::asprintf("00:00 - %01d:%02d:%02d m.", m / 3600, (m % 3600) / 60, m % 60);
-    return QString::asprintf("00:00 - %02d:%02d m.", m / 60, m % 60);
+    return QStringLiteral("00:00 - ") + (m > 3599 ? hoursMinutesSeconds(m) : minutesSeconds(m))
+           + QStringLiteral(" m.");
 }
 
 // The duration may run from 00:00:00 up to the maximal time m.
@@ -98,69 +85,36 @@ void buildVacuumWindow(T47progs &mw, const VacuumWindow &w)
 {
     QCheckBox *enabledBox = new QCheckBox(T47progs::tr("Enabled"));
     mw.*w.enabledBox = enabledBox;
-    QObject::connect(enabledBox, SIGNAL(stateChanged(int)), &mw, w.enableSlot);
+    QObject::connect(enabledBox, &QCheckBox::stateChanged, &mw, w.enableSlot);
 
-    QLabel *timeIcon = iconLabel(":/data/images/time.png");
-    QLabel *tempIcon = iconLabel(":/data/images/temp.png");
-
-    myTime *timeEdit = new myTime;
+    myTime *timeEdit = durationEdit("h:mm:ss");
     mw.*w.timeEdit = timeEdit;
-    timeEdit->setDisplayFormat(QStringLiteral("h:mm:ss"));
-    timeEdit->setFixedWidth(80);
-    timeEdit->setWrapping(true);
-    QObject::connect(timeEdit, SIGNAL(timeChanged(QTime)), &mw, w.timeSlot);
+    QObject::connect(timeEdit, &QTimeEdit::timeChanged, &mw, w.timeSlot);
 
-    QSpinBox *tempBox = new QSpinBox;
+    QSpinBox *tempBox = numberBox(60, 1200);
     mw.*w.tempBox = tempBox;
-    tempBox->setFixedWidth(80);
-    tempBox->setRange(60, 1200);
-    QObject::connect(tempBox, SIGNAL(valueChanged(int)), &mw, w.tempSlot);
+    QObject::connect(tempBox, qOverload<int>(&QSpinBox::valueChanged), &mw, w.tempSlot);
 
     QLabel *timeRangeLabel = new QLabel(QStringLiteral("00:00 - 00:00 m."));
     mw.*w.timeRangeLabel = timeRangeLabel;
     QLabel *tempRangeLabel = new QLabel(QString::fromUtf8("0 - 1 \u00b0C  "));
     mw.*w.tempRangeLabel = tempRangeLabel;
 
-    QPushButton *okButton = dialogButton(":/data/images/ok.png");
-    QPushButton *cancelButton = dialogButton(":/data/images/cancel.png");
-    QObject::connect(cancelButton, SIGNAL(clicked()), &mw, w.closeSlot);
-    QObject::connect(okButton, SIGNAL(clicked()), &mw, w.saveSlot);
-
     const QString title = T47progs::tr(w.title);
     QVBoxLayout *column = popupColumn(title);
     column->addWidget(enabledBox);
     column->addStretch(0);
-
-    auto *rangeRow = new QHBoxLayout;
-    rangeRow->addWidget(timeRangeLabel);
-    rangeRow->addStretch(0);
-    rangeRow->addWidget(tempRangeLabel);
-    column->addLayout(rangeRow);
-
+    column->addLayout(spreadRow(timeRangeLabel, tempRangeLabel));
     auto *editRow = new QHBoxLayout;
-    auto *timeGroup = new QHBoxLayout;
-    timeGroup->addWidget(timeIcon, 1);
-    timeGroup->addWidget(timeEdit, 1);
-    auto *tempGroup = new QHBoxLayout;
-    tempGroup->addWidget(tempIcon, 1);
-    tempGroup->addWidget(tempBox, 1);
-    editRow->addLayout(timeGroup, 1);
+    editRow->addLayout(iconInputGroup(iconLabel("time"), timeEdit), 1);
     editRow->addStretch(0);
-    editRow->addLayout(tempGroup, 2);
+    editRow->addLayout(iconInputGroup(iconLabel("temp"), tempBox), 2);
     column->addLayout(editRow);
     column->addStretch(0);
+    column->addLayout(okCancelRow(&mw, w.saveSlot, w.closeSlot));
 
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(cancelButton);
-    buttonRow->addStretch(0);
-    buttonRow->addWidget(okButton);
-    column->addLayout(buttonRow);
-
-    QWidget *window = mw.replacePopup(mw.*w.window);
-    window->setLayout(column);
-    window->setWindowTitle(title);
-    mw.setupPopup(window, QString::fromLatin1(w.objectName), 270, 230, QPoint(100, 260), true);
-    window->show();
+    mw.showPopup(mw.*w.window, column, title, QString::fromLatin1(w.objectName), QSize(270, 230),
+                 QPoint(100, 260));
 
     // Load the program. Every connection already exists, so each value that
     // changes here runs its widget's slot.
@@ -181,14 +135,15 @@ void buildVacuumWindow(T47progs &mw, const VacuumWindow &w)
     // Held within the range the edit has at this moment (never wrapped round).
     setTimeClamped(timeEdit, durationTime(storedTime));
 
-    const int heatingStart = w.heatingStart(p);
-    const int burnTemp = numberAt(p, w.burnTempKey);
+    const int heatingStart = heatingStartTemp(p, w.heating);
+    const int burnTemp = numberAt(p, heatingKeys(w.heating).burnTemp);
     tempBox->setRange(heatingStart, burnTemp);
     tempRangeLabel->setText(QString::asprintf("%d - %d \u00b0C", heatingStart, burnTemp));
 
     // The limit belongs to the start temperature as stored, also when the box
-    // had to move it into its range.
-    const int limit = vacuumLimit(w, p, storedStart);
+    // had to move it into its range. When the burn temperature is not above
+    // the heating's start, only the hold remains.
+    const int limit = vacuumTimeLimit(p, w.heating, storedStart);
     if (limit < storedTime)
         setTimeClamped(timeEdit, durationTime(limit));
     applyLimit(mw, w, limit);
@@ -204,11 +159,9 @@ void enableVacuumInputs(T47progs &mw, const VacuumWindow &w, int state)
 // one never lengthens it.
 void startTempChanged(T47progs &mw, const VacuumWindow &w, int v)
 {
-    if (w.reportsStartTemp) {
-        std::printf("starttemp: %d \n", v);
-        std::fflush(stdout);
-    }
-    const int limit = vacuumLimit(w, mw.currentProgram(), v);
+    if (w.reportsStartTemp)
+        diagnostic("starttemp: %d \n", v);
+    const int limit = vacuumTimeLimit(mw.currentProgram(), w.heating, v);
     myTime *timeEdit = mw.*w.timeEdit;
     if (limit < durationSeconds(timeEdit))
         setTimeClamped(timeEdit, durationTime(limit));

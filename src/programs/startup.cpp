@@ -1,6 +1,7 @@
 // Construction of the main window, the per-user data folder with its state
 // files, and the shutdown with its save prompt.
 #include "app/t47progs.h"
+#include "app/diagnostics.h"
 #include "app/popupwidgets.h"
 #include "app/fpu.h"
 #include "programs/programfile.h"
@@ -23,8 +24,6 @@
 #include <cstdio>
 
 namespace {
-
-const char *const LanguageCodes[T47progs::LanguageCount] = {"de", "en", "fr", "it", "es", "pt", "zh"};
 
 // First line of a small text file without its line end; empty when the file
 // is missing or unreadable. `ok` tells whether the file could be read.
@@ -70,11 +69,6 @@ QStringList sortedFolders(const QDir &dir)
 
 } // namespace
 
-const char *languageCode(int index)
-{
-    return index >= 0 && index < T47progs::LanguageCount ? LanguageCodes[index] : " ";
-}
-
 T47progs::T47progs()
     : QMainWindow(nullptr)
 {
@@ -116,8 +110,7 @@ T47progs::T47progs()
                 if (!name.startsWith(QLatin1Char('_')))
                     continue;
                 if (!QDir(programSetsDir.filePath(name)).removeRecursively()) {
-                    std::printf("Could not delete Quma Programs\n");
-                    std::fflush(stdout);
+                    diagnostic("Could not delete Quma Programs\n");
                 }
             }
             copyPreinstalledSets();
@@ -269,8 +262,7 @@ void T47progs::loadStandardSet()
     templateLoaded = readProgramFile(startDir.absoluteFilePath(QStringLiteral("data/empty.xml")),
                                      templateProgram, &error);
     if (!templateLoaded) {
-        std::printf("Template ./data/empty.xml not read: %s\n", qPrintable(error));
-        std::fflush(stdout);
+        diagnostic("Template ./data/empty.xml not read: %s\n", qPrintable(error));
     }
     sourceLabel->setText(standardSet);
 }
@@ -279,11 +271,7 @@ void T47progs::readLanguageFile()
 {
     const QString path = userDataDir.path() + QStringLiteral("/lang.dat");
     const QByteArray code = QFile::exists(path) ? firstLine(path) : QByteArray("de");
-    int index = 1;   // English for anything unknown
-    for (int i = 0; i < LanguageCount; ++i) {
-        if (code == LanguageCodes[i])
-            index = i;
-    }
+    const int index = languageIndex(code, 1);   // English for anything unknown
     if (languageActions[index])
         languageActions[index]->setChecked(true);
 }

@@ -2,7 +2,10 @@
 // tables (copy all, copy selection, new, move up and down, delete), the
 // new-program window, and the two list passes that the transfers use.
 #include "app/t47progs.h"
+#include "app/diagnostics.h"
+#include "app/images.h"
 #include "app/popupwidgets.h"
+#include "tables/programlist.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -12,15 +15,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cstdio>
 
 namespace {
 
 QPushButton *tableButton(const char *icon, int iconWidth, int iconHeight)
 {
     auto *button = new QPushButton;
-    button->setIcon(embeddedIcon(QString::fromLatin1(icon)));
+    button->setIcon(embeddedIcon(imagePath(icon)));
     button->setIconSize(QSize(iconWidth, iconHeight));
     button->setFixedWidth(40);
     return button;
@@ -48,25 +49,24 @@ int shownNumber(QTableWidget *table, int row)
 
 void diagnosticIndex(int index)
 {
-    std::printf("%d\n", index);
-    std::fflush(stdout);
+    diagnostic("%d\n", index);
 }
 
 } // namespace
 
 void T47progs::createTableButtons()
 {
-    copyAllButton = tableButton(":/data/images/copyall.png", 32, 41);
+    copyAllButton = tableButton("copyall", 32, 41);
     copyAllButton->setContentsMargins(0, 0, 0, 0);
-    copySelectionButton = tableButton(":/data/images/copysel.png", 32, 41);
+    copySelectionButton = tableButton("copysel", 32, 41);
     copySelectionButton->setContentsMargins(0, 0, 0, 0);
-    newButton = tableButton(":/data/images/new.png", 32, 32);
-    moveUpButton = tableButton(":/data/images/moveup.png", 32, 25);
+    newButton = tableButton("new", 32, 32);
+    moveUpButton = tableButton("moveup", 32, 25);
     moveUpButton->setAutoRepeat(true);
-    moveDownButton = tableButton(":/data/images/movedown.png", 32, 25);
+    moveDownButton = tableButton("movedown", 32, 25);
     moveDownButton->setAutoRepeat(true);
-    deleteAllButton = tableButton(":/data/images/delall.png", 32, 32);
-    deleteSelectionButton = tableButton(":/data/images/delsel.png", 32, 32);
+    deleteAllButton = tableButton("delall", 32, 32);
+    deleteSelectionButton = tableButton("delsel", 32, 32);
 
     connect(copyAllButton, &QPushButton::clicked, this, &T47progs::button3Click);
     connect(copySelectionButton, &QPushButton::clicked, this, &T47progs::copySelected);
@@ -97,18 +97,8 @@ void T47progs::insertLoadedPrograms(const QList<int> &sources)
 {
     const int at = editInsertionPoint();
     bool full = false;
-    int last = 0;
-    for (int i = 0; i < sources.size(); ++i) {
-        if (editCount >= MaxEditPrograms) {
-            full = true;
-            continue;
-        }
-        for (int k = editCount; k > at + i; --k)
-            editPrograms[k] = editPrograms[k - 1];
-        editPrograms[at + i] = loadedPrograms[sources.at(i)];
-        ++editCount;
-        last = i;
-    }
+    const int last = insertPrograms(editPrograms, editCount, MaxEditPrograms, at, loadedPrograms,
+                                    sources, &full);
     fillEditTable();
     editTable->clearSelection();
     if (at + last < editCount)
@@ -180,20 +170,11 @@ void T47progs::openNewProgramWindow()
     editsRow->addSpacing(10);
     editsRow->addLayout(nameColumn);
 
-    QPushButton *ok = dialogButton(":/data/images/ok.png");
-    QPushButton *cancel = dialogButton(":/data/images/cancel.png");
-    connect(ok, &QPushButton::clicked, this, &T47progs::savenamelightwindow);
-    connect(cancel, &QPushButton::clicked, this, &T47progs::closenamelightwindow);
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(cancel);
-    buttonRow->addStretch();
-    buttonRow->addWidget(ok);
-
     QVBoxLayout *column = popupColumn(tr("Program name"));
     column->addStretch();
     column->addLayout(editsRow);
     column->addStretch();
-    column->addLayout(buttonRow);
+    column->addLayout(okCancelRow(this, &T47progs::savenamelightwindow, &T47progs::closenamelightwindow));
     newProgramWindow->setLayout(column);
     newProgramWindow->show();
 }
@@ -223,10 +204,7 @@ void T47progs::savenamelightwindow()
     }
 
     const int at = editInsertionPoint();
-    for (int k = editCount; k > at; --k)
-        editPrograms[k] = editPrograms[k - 1];
-    editPrograms[at] = templateProgram;
-    ++editCount;
+    insertProgram(editPrograms, editCount, at, templateProgram);
 
     Program &program = editPrograms[at];
     putValue(program, progkey::DefaultName, name);
@@ -247,19 +225,8 @@ void T47progs::savenamelightwindow()
 void T47progs::tab2MoveUp()
 {
     const QList<int> rows = selectedRowList(editSelection);
-    if (rows.isEmpty())
+    if (!moveRowsUp(editPrograms, rows, swapProgram))
         return;
-    QList<int> topDown = rows;
-    std::sort(topDown.begin(), topDown.end());
-    if (topDown.first() == 0)
-        return;
-    for (int i = 0; i < topDown.size(); ++i) {
-        diagnosticIndex(i);
-        const int row = topDown.at(i);
-        swapProgram = editPrograms[row - 1];
-        editPrograms[row - 1] = editPrograms[row];
-        editPrograms[row] = swapProgram;
-    }
     fillEditTable();
     editTable->clearSelection();
     for (int i = 0; i < rows.size(); ++i) {
@@ -273,17 +240,8 @@ void T47progs::tab2MoveUp()
 void T47progs::tab2MoveDown()
 {
     const QList<int> rows = selectedRowList(editSelection);
-    if (rows.isEmpty())
+    if (!moveRowsDown(editPrograms, editCount, rows, swapProgram))
         return;
-    QList<int> bottomUp = rows;
-    std::sort(bottomUp.begin(), bottomUp.end(), [](int a, int b) { return a > b; });
-    if (bottomUp.first() >= editCount - 1)
-        return;
-    for (int row : bottomUp) {
-        swapProgram = editPrograms[row + 1];
-        editPrograms[row + 1] = editPrograms[row];
-        editPrograms[row] = swapProgram;
-    }
     fillEditTable();
     editTable->clearSelection();
     for (int i = 0; i < rows.size(); ++i) {
@@ -295,15 +253,7 @@ void T47progs::tab2MoveDown()
 void T47progs::deleteSelection()
 {
     const QList<int> rows = selectedRowList(editSelection);
-    QList<int> bottomUp = rows;
-    std::sort(bottomUp.begin(), bottomUp.end(), [](int a, int b) { return a > b; });
-    for (int row : bottomUp) {
-        if (row < 0 || row >= editCount)
-            continue;
-        for (int k = row; k < editCount - 1; ++k)
-            editPrograms[k] = editPrograms[k + 1];
-        --editCount;
-    }
+    deleteRows(editPrograms, editCount, rows);
     fillEditTable();
     if (!rows.isEmpty() && editCount > 0) {
         editTable->clearSelection();
@@ -327,35 +277,12 @@ void T47progs::button4Click()
 // Keeps the loaded programs that have a name, in their order.
 void T47progs::compactLoadedPrograms()
 {
-    int kept = 0;
-    for (int i = 0; i < loadedCount; ++i) {
-        const Program &program = loadedPrograms[i];
-        bool named = false;
-        if (hasKey(program, progkey::DefaultName)) {
-            named = !valueAt(program, progkey::DefaultName).empty();
-            for (const Program *entry : localizedEntries(program))
-                named = named || !entryName(*entry).empty();
-        }
-        if (named)
-            scratchPrograms[kept++] = program;
-    }
-    for (int i = 0; i < kept; ++i)
-        loadedPrograms[i] = scratchPrograms[i];
-    loadedCount = kept;
+    loadedCount = keepNamedPrograms(loadedPrograms, loadedCount, scratchPrograms);
 }
 
 // Gives every empty localized name of the editing list its program's default
 // name.
 void T47progs::fillEmptyLocalizedNames()
 {
-    for (int i = 0; i < editCount; ++i) {
-        Program &program = editPrograms[i];
-        if (!hasKey(program, progkey::DefaultName))
-            continue;
-        const std::string defaultName = valueAt(program, progkey::DefaultName);
-        for (Program *entry : localizedEntries(program)) {
-            if (entryName(*entry).empty())
-                setEntryName(*entry, defaultName);
-        }
-    }
+    fillEmptyNames(editPrograms, editCount);
 }

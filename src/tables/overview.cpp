@@ -3,6 +3,8 @@
 // grey while it is off. The widgets are built once; showProgram() rewrites
 // their texts and colours.
 #include "app/t47progs.h"
+#include "app/images.h"
+#include "editing/durationtext.h"
 #include "editing/phasemath.h"
 
 #include <QHBoxLayout>
@@ -21,8 +23,7 @@ const char *const NoTime = "--:--";
 QLabel *picture(const char *name)
 {
     auto *label = new QLabel;
-    label->setPixmap(QPixmap(QStringLiteral(":/data/images/") + QLatin1String(name)
-                             + QStringLiteral(".png")));
+    label->setPixmap(QPixmap(imagePath(name)));
     return label;
 }
 
@@ -60,20 +61,12 @@ QString number(int value)
     return QString::asprintf("%d", value);
 }
 
-// Minutes and seconds; the minutes are not limited to 59.
-QString minutesSeconds(int t)
-{
-    const int minutes = t / 60;
-    return QString::asprintf("%d:%02d", minutes, t - 60 * minutes);
-}
-
 // Heating and vacuum times: hours, minutes and seconds from one hour on.
 QString longTime(int t)
 {
     if (t <= 3599)
-        return minutesSeconds(t);
-    const int hours = t / 3600;
-    return QString::asprintf("%d:%02d:%02d", hours, (t - 3600 * hours) / 60, t - 60 * (t / 60));
+        return minutesSeconds(t, 1);
+    return hoursMinutesSeconds(t);
 }
 
 // The heating rate in degrees per minute; "---" when the heating takes no time.
@@ -352,13 +345,13 @@ void T47progs::showProgram(int table, int row)
         const int time1 = numberAt(p, progkey::PreDryTime1);
         const int time2 = numberAt(p, progkey::PreDryTime2);
         preDryTempLabel->setText(number(numberAt(p, progkey::PreDryTemp)));
-        preDryTotalTimeLabel->setText(minutesSeconds(total));
+        preDryTotalTimeLabel->setText(minutesSeconds(total, 1));
         preDryLift1Label->setText(number(numberAt(p, progkey::PreDryLift1)));
         preDryLift2Label->setText(number(numberAt(p, progkey::PreDryLift2)));
         preDryLift3Label->setText(number(numberAt(p, progkey::PreDryLift3)));
-        preDryTime1Label->setText(minutesSeconds(time1));
-        preDryTime2Label->setText(minutesSeconds(time2));
-        preDryRestLabel->setText(minutesSeconds(wrapSub(wrapSub(total, time1), time2)));
+        preDryTime1Label->setText(minutesSeconds(time1, 1));
+        preDryTime2Label->setText(minutesSeconds(time2, 1));
+        preDryRestLabel->setText(minutesSeconds(wrapSub(wrapSub(total, time1), time2), 1));
     } else {
         for (QLabel *l : {preDryTempLabel, preDryLift1Label, preDryLift2Label, preDryLift3Label})
             l->setText(noNumber);
@@ -375,7 +368,7 @@ void T47progs::showProgram(int table, int row)
         heat1GradientLabel->setText(heatingRate(burnTemp, startTemp1(p), heatingTime));
         heat1TimeLabel->setText(longTime(heatingTime));
         heat1BurnTempLabel->setText(number(burnTemp));
-        heat1BurnTimeLabel->setText(minutesSeconds(numberAt(p, progkey::Heat1BurnTime)));
+        heat1BurnTimeLabel->setText(minutesSeconds(numberAt(p, progkey::Heat1BurnTime), 1));
     } else {
         heat1GradientLabel->setText(noNumber);
         heat1TimeLabel->setText(noTime);
@@ -398,7 +391,7 @@ void T47progs::showProgram(int table, int row)
         heat2GradientLabel->setText(heatingRate(burnTemp, startTemp2(p), heatingTime));
         heat2TimeLabel->setText(longTime(heatingTime));
         heat2BurnTempLabel->setText(number(burnTemp));
-        heat2BurnTimeLabel->setText(minutesSeconds(numberAt(p, progkey::Heat2BurnTime)));
+        heat2BurnTimeLabel->setText(minutesSeconds(numberAt(p, progkey::Heat2BurnTime), 1));
     } else {
         heat2GradientLabel->setText(noNumber);
         heat2TimeLabel->setText(noTime);
@@ -416,7 +409,7 @@ void T47progs::showProgram(int table, int row)
     const bool cooling = switchAt(p, progkey::CoolingEnabled);
     setPanel(coolingPanel, cooling);
     coolingTempLabel->setText(cooling ? number(numberAt(p, progkey::CoolingTemp)) : noNumber);
-    coolingTimeLabel->setText(cooling ? minutesSeconds(numberAt(p, progkey::CoolingTime)) : noTime);
+    coolingTimeLabel->setText(cooling ? minutesSeconds(numberAt(p, progkey::CoolingTime), 1) : noTime);
     coolingLiftLabel->setText(cooling ? number(numberAt(p, progkey::CoolingLift)) : noNumber);
 }
 

@@ -60,10 +60,10 @@ void T47progs::createLoadedTable()
     loadedTable = buildTable(loadedCount, headerLabels());
     loadedTable->viewport()->installEventFilter(this);
     loadedSelection = loadedTable->selectionModel();
-    connect(loadedTable, SIGNAL(cellClicked(int,int)), this, SLOT(tableSingleClick()));
-    connect(loadedTable, SIGNAL(cellDoubleClicked(int,int)), this, SLOT(onClick2()));
-    connect(loadedTable->horizontalHeader(), SIGNAL(sectionClicked(int)),
-            this, SLOT(table1HeaderClick(int)));
+    connect(loadedTable, &QTableWidget::cellClicked, this, &T47progs::tableSingleClick);
+    connect(loadedTable, &QTableWidget::cellDoubleClicked, this, &T47progs::onClick2);
+    connect(loadedTable->horizontalHeader(), &QHeaderView::sectionClicked,
+            this, &T47progs::table1HeaderClick);
     fillLoadedTable();
 }
 
@@ -73,10 +73,10 @@ void T47progs::createEditTable()
     editTable = buildTable(0, headerLabels());
     editTable->viewport()->installEventFilter(this);
     editSelection = editTable->selectionModel();
-    connect(editTable, SIGNAL(cellClicked(int,int)), this, SLOT(table2SingleClick()));
-    connect(editTable, SIGNAL(cellDoubleClicked(int,int)), this, SLOT(doubleclickTabElement()));
-    connect(editTable->horizontalHeader(), SIGNAL(sectionClicked(int)),
-            this, SLOT(table2HeaderClick(int)));
+    connect(editTable, &QTableWidget::cellClicked, this, &T47progs::table2SingleClick);
+    connect(editTable, &QTableWidget::cellDoubleClicked, this, &T47progs::doubleclickTabElement);
+    connect(editTable->horizontalHeader(), &QHeaderView::sectionClicked,
+            this, &T47progs::table2HeaderClick);
     fillEditTable();
 }
 

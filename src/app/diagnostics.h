@@ -1,0 +1,11 @@
+// The lines the program writes to standard output for whoever watches it run
+// (list positions, rewritten heating times, files not read or written). Each
+// line is flushed at once, so that it is never lost or reordered when the
+// output goes to a pipe or a file.
+#ifndef DIAGNOSTICS_H
+#define DIAGNOSTICS_H
+
+// printf-style; writes the text as it stands (no newline is added) and flushes.
+void diagnostic(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
+#endif // DIAGNOSTICS_H

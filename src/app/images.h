@@ -1,0 +1,20 @@
+// The embedded images: resources/images/<name>.svg, drawn at build time and
+// embedded as ":/data/images/<name>.png".
+#ifndef IMAGES_H
+#define IMAGES_H
+
+#include <QString>
+
+// The resource path of the embedded image <name>.
+inline QString imagePath(const char *name)
+{
+    return QStringLiteral(":/data/images/") + QLatin1String(name) + QStringLiteral(".png");
+}
+
+// A name ("ok") as imagePath(); a resource path (":/data/images/ok.png") as it stands.
+inline QString imageResource(const char *nameOrPath)
+{
+    return nameOrPath[0] == ':' ? QString::fromLatin1(nameOrPath) : imagePath(nameOrPath);
+}
+
+#endif // IMAGES_H

@@ -1,0 +1,11 @@
+#include "editing/durationtext.h"
+
+QString minutesSeconds(int seconds, int minuteDigits)
+{
+    return QString::asprintf("%0*d:%02d", minuteDigits, seconds / 60, seconds % 60);
+}
+
+QString hoursMinutesSeconds(int seconds)
+{
+    return QString::asprintf("%d:%02d:%02d", seconds / 3600, (seconds % 3600) / 60, seconds % 60);
+}

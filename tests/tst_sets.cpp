@@ -1,0 +1,387 @@
+// The library of program sets: the Load, Save and Delete windows driven as a
+// user drives them, the name checks, overwriting, a save that fails, and the
+// close prompt that saves and then quits.
+#include "testsupport.h"
+
+#include "programs/programfile.h"
+#include "transfer/setfolders.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QtTest>
+#include <unistd.h>
+
+namespace {
+
+const QString Forbidden = QStringLiteral("\\ / + ~ . , ; : * ? \" $ & ( ) { } ");
+
+struct Library
+{
+    TestFolders folders;
+    std::unique_ptr<T47progs> w;
+    MessageAnswerer answerer;
+
+    Library()
+    {
+        w = openMainWindow();
+        w->languageActions[1]->trigger();   // English texts in the messages
+    }
+    QString sets() const { return folders.userData() + QStringLiteral("/programs"); }
+    QString set(const QString &name) const { return sets() + QLatin1Char('/') + name; }
+    void editList(int count, const std::string &prefix = "P")
+    {
+        std::vector<Program> programs;
+        for (int i = 0; i < count; ++i)
+            programs.push_back(namedProgram(prefix + std::to_string(i + 1)));
+        setEditList(*w, programs, 0);
+    }
+    void click(QWidget *window, const char *button)
+    {
+        QTest::mouseClick(window->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+    }
+    // Opens the Save window, types the name and presses OK.
+    void save(const QString &name)
+    {
+        w->saveAction->trigger();
+        QTest::keyClicks(w->setNameEdit, name);
+        click(w->saveWindow, "ok");
+    }
+    QStringList listed(QTableWidget *table) const
+    {
+        QStringList names;
+        for (int row = 0; row < table->rowCount(); ++row)
+            names.append(table->item(row, 0)->text());
+        return names;
+    }
+};
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QStringList programFiles(int count)
+{
+    QStringList names;
+    for (int k = 1; k <= count; ++k)
+        names.append(programFileName(k));
+    return names;
+}
+
+// Runs `act` inside the application's event loop; true when the program asked
+// the application to quit, false when the loop was still running `ms` later.
+bool quitsDuring(const std::function<void()> &act, int ms)
+{
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(ms);
+    QTimer::singleShot(0, qApp, act);
+    return QCoreApplication::exec() == 0;
+}
+
+} // namespace
+
+class TestSets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nameChecks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");   // empty: saved
+        QTest::newRow("underscore first, even with a forbidden character")
+            << "_a&b" << "_ not allowed as first character of name";
+        const QString listed = Forbidden + QStringLiteral("not allowed in filename!");
+        QTest::newRow("ampersand") << "a&b" << listed;
+        QTest::newRow("full stop") << "a.b" << listed;
+        QTest::newRow("slash") << "a/b" << listed;
+        QTest::newRow("closing brace") << "ab}" << listed;
+        QTest::newRow("empty") << "" << "No valid name entered!";
+        QTest::newRow("blank") << "my set" << "";
+        QTest::newRow("hyphen") << "a-b" << "";
+        QTest::newRow("section sign") << QString::fromUtf8("\u00a7 12") << "";
+    }
+
+    void nameChecks()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        QCOMPARE(Forbidden.size(), 34);
+        Library lib;
+        lib.editList(2);
+        lib.save(name);
+        QCOMPARE(lib.answerer.texts, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(lib.w->saveWindow->isVisible(), !message.isEmpty());
+        // An open window keeps the main window disabled beneath it.
+        QCOMPARE(lib.w->centralPanel->isEnabled(), message.isEmpty());
+        if (message.isEmpty())
+            QCOMPARE(filesIn(lib.set(name)), programFiles(2));
+        QCOMPARE(listSetNames(lib.sets(), false), message.isEmpty() ? QStringList{name} : QStringList());
+    }
+
+    void saveLoadDeleteRoundTrip()
+    {
+        Library lib;
+        lib.editList(3, "Round");
+        lib.save(QStringLiteral("Mine"));
+        QVERIFY(!lib.w->saveWindow->isVisible());
+        QVERIFY(lib.w->centralPanel->isEnabled());
+
+        // Load: the Save window never lists "_" sets, the Load window does
+        // while its box is on.
+        lib.w->loadAction->trigger();
+        QCOMPARE(lib.listed(lib.w->loadSetTable),
+                 (QStringList{"__QUMA_Standard_2026", "_QUMA_Press", "Mine"}));
+        doubleClickCell(lib.w->loadSetTable, 2);
+        QVERIFY(!lib.w->loadWindow->isVisible());
+        QVERIFY(lib.w->centralPanel->isEnabled());
+        QCOMPARE(lib.w->loadedCount, 3);
+        QCOMPARE(valueAt(lib.w->loadedPrograms[2], progkey::DefaultName), std::string("Round3"));
+        QCOMPARE(lib.w->activeTable, 1);
+        QCOMPARE(selectedRows(lib.w->loadedTable), QList<int>{0});
+        QCOMPARE(lib.w->sourceLabel->text(), QStringLiteral("Mine"));
+
+        // Delete: a "_" set is refused, a user set goes without a question.
+        lib.w->deleteAction->trigger();
+        QTableWidget *list = lib.w->deleteSetTable;
+        QCOMPARE(lib.listed(list), QStringList{"Mine"});
+        list->insertRow(0);
+        list->setItem(0, 0, new QTableWidgetItem(QStringLiteral("_QUMA_Press")));
+        const QByteArray out = captureStdout([&] { doubleClickCell(list, 0); });
+        QCOMPARE(lib.answerer.texts, QStringList{"Can not delete QUMA programs"});
+        QVERIFY(out.contains("delete folder: " + lib.set("_QUMA_Press").toUtf8() + " \n"));
+        QVERIFY(QFileInfo::exists(lib.set("_QUMA_Press") + "/pro_001.xml"));
+        QVERIFY(selectedRows(list).isEmpty());
+
+        clickCell(list, 1);
+        lib.click(lib.w->deleteWindow, "ok");
+        QVERIFY(!QFileInfo::exists(lib.set("Mine")));
+        QCOMPARE(lib.listed(lib.w->deleteSetTable), QStringList());
+        QVERIFY(lib.w->deleteWindow->isVisible());
+        QCOMPARE(lib.answerer.texts.size(), 1);
+        lib.click(lib.w->deleteWindow, "cancel");
+        QVERIFY(!lib.w->deleteWindow->isVisible());
+        QVERIFY(lib.w->centralPanel->isEnabled());
+    }
+
+    void okWithoutSelection_data()
+    {
+        QTest::addColumn<int>("window");   // 0 Load, 2 Delete
+        QTest::newRow("Load") << 0;
+        QTest::newRow("Delete") << 2;
+    }
+
+    void okWithoutSelection()
+    {
+        QFETCH(int, window);
+        Library lib;
+        lib.editList(1);
+        lib.save(QStringLiteral("Some"));
+        (window == 0 ? lib.w->loadAction : lib.w->deleteAction)->trigger();
+        QWidget *open = window == 0 ? lib.w->loadWindow : lib.w->deleteWindow;
+        lib.click(open, "ok");
+        QCOMPARE(lib.answerer.texts, QStringList{"No program selected!"});
+        QVERIFY(open->isVisible());
+        QVERIFY(!lib.w->centralPanel->isEnabled());
+        QVERIFY(QFileInfo::exists(lib.set("Some")));
+    }
+
+    void preinstalledBoxIsKept()
+    {
+        TestFolders folders;
+        QDir().mkpath(folders.userData());
+        {
+            auto w = openMainWindow();
+            QDir().mkpath(w->programSetsDir.absolutePath() + "/_Factory");
+            QDir().mkpath(w->programSetsDir.absolutePath() + "/own");
+            w->loadAction->trigger();
+            auto *box = w->loadWindow->findChild<QCheckBox *>();
+            QVERIFY(box->isChecked());
+            QCOMPARE(w->loadSetTable->rowCount(), 2);
+            box->click();
+            QCOMPARE(w->showPreinstalled, 0);
+            QCOMPARE(w->loadSetTable->rowCount(), 1);
+            QCOMPARE(w->loadSetTable->item(0, 0)->text(), QStringLiteral("own"));
+            w->loadWindowCancel();
+            QVERIFY(w->close());
+        }
+        QCOMPARE(TestFolders::readFile(folders.userData() + "/settings.dat"), QByteArray("0"));
+        auto w = openMainWindow();
+        w->loadAction->trigger();
+        QVERIFY(!w->loadWindow->findChild<QCheckBox *>()->isChecked());
+        QCOMPARE(w->loadSetTable->rowCount(), 1);
+        w->loadWindow->findChild<QCheckBox *>()->click();
+        QCOMPARE(w->loadSetTable->rowCount(), 2);
+        QCOMPARE(w->loadSetTable->item(0, 0)->text(), QStringLiteral("_Factory"));
+    }
+
+    void overwriteTwelveByFive()
+    {
+        Library lib;
+        lib.editList(12, "Old");
+        lib.save(QStringLiteral("Big"));
+        QCOMPARE(filesIn(lib.set("Big")), programFiles(12));
+
+        lib.editList(5, "New");
+        lib.w->saveAction->trigger();
+        clickCell(lib.w->saveSetTable, 0);
+        QCOMPARE(lib.w->setNameEdit->text(), QStringLiteral("Big"));
+        lib.answerer.queue(1);   // Cancel leaves the old set and the window
+        lib.click(lib.w->saveWindow, "ok");
+        QCOMPARE(lib.answerer.texts, QStringList{"Overwrite existing program?"});
+        QVERIFY(lib.w->saveWindow->isVisible());
+        QVERIFY(!lib.w->centralPanel->isEnabled());
+        QCOMPARE(filesIn(lib.set("Big")), programFiles(12));
+
+        lib.click(lib.w->saveWindow, "ok");
+        QCOMPARE(lib.answerer.texts.size(), 2);
+        QVERIFY(!lib.w->saveWindow->isVisible());
+        QCOMPARE(filesIn(lib.set("Big")), programFiles(5));
+        Program first;
+        QVERIFY(readProgramFile(lib.set("Big") + "/pro_001.xml", first));
+        QCOMPARE(valueAt(first, progkey::DefaultName), std::string("New1"));
+        // Nothing is left beside the sets.
+        QCOMPARE(QDir(lib.sets()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{"Big", "_QUMA_Press", "__QUMA_Standard_2026"}));
+    }
+
+    void replacingASetFolder_data()
+    {
+        QTest::addColumn<QString>("old");   // "none", "set" or "file"
+        QTest::addColumn<int>("result");
+        QTest::newRow("new set") << "none" << int(SetReplace::Replaced);
+        QTest::newRow("old set replaced") << "set" << int(SetReplace::Replaced);
+        QTest::newRow("a file in the way") << "file" << int(SetReplace::TargetBlocked);
+    }
+
+    void replacingASetFolder()
+    {
+        QFETCH(QString, old);
+        QFETCH(int, result);
+        QTemporaryDir dir;
+        const QString library = dir.path() + "/programs";
+        const QString target = library + "/Set";
+        if (old == "set")
+            QVERIFY(QDir().mkpath(target) && QFile(target + "/pro_009.xml").open(QIODevice::WriteOnly));
+        const QString staging = createSetStagingFolder(library);
+        QVERIFY(!staging.isEmpty());
+        QVERIFY(QFileInfo(staging).fileName().startsWith('.'));
+        if (old == "file")
+            QVERIFY(QFile(target).open(QIODevice::WriteOnly));
+        QVERIFY(QFile(staging + "/pro_001.xml").open(QIODevice::WriteOnly));
+
+        QCOMPARE(int(replaceSetFolder(staging, target)), result);
+        const QStringList left = QDir(library).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(left, QStringList{"Set"});
+        if (old == "file")
+            QVERIFY(QFileInfo(target).isFile());
+        else
+            QCOMPARE(filesIn(target), QStringList{"pro_001.xml"});
+    }
+
+    void closePrompt_data()
+    {
+        QTest::addColumn<int>("programs");
+        QTest::addColumn<QString>("step");   // "save:<name>", "cancel" or ""
+        QTest::addColumn<bool>("quits");
+        QTest::addColumn<QStringList>("messages");
+        const QString prompt = QStringLiteral("Save programs selection?");
+        QTest::newRow("OK, then a saved set quits")
+            << 2 << "save:Closing" << true << QStringList{prompt};
+        QTest::newRow("OK, then Cancel quits without saving")
+            << 2 << "cancel" << true << QStringList{prompt};
+        QTest::newRow("OK, then a refused name keeps the Save window")
+            << 2 << "save:_x" << false
+            << QStringList{prompt, "_ not allowed as first character of name"};
+    }
+
+    void closePrompt()
+    {
+        QFETCH(int, programs);
+        QFETCH(QString, step);
+        QFETCH(bool, quits);
+        QFETCH(QStringList, messages);
+        Library lib;
+        lib.editList(programs);
+        const bool quit = quitsDuring([&] {
+            QVERIFY(!lib.w->close());
+            QCOMPARE(lib.w->quitAfterSave, 1);
+            QVERIFY(lib.w->saveWindow->isVisible());
+            if (step == "cancel") {
+                lib.click(lib.w->saveWindow, "cancel");
+            } else if (step.startsWith("save:")) {
+                QTest::keyClicks(lib.w->setNameEdit, step.mid(5));
+                lib.click(lib.w->saveWindow, "ok");
+            }
+        }, quits ? 5000 : 500);
+        QCOMPARE(quit, quits);
+        QCOMPARE(lib.answerer.texts, messages);
+        QCOMPARE(QFileInfo::exists(lib.set("Closing")), step == "save:Closing");
+        QCOMPARE(lib.w->saveWindow->isVisible(), !quits);
+    }
+
+    void saveWindowOnEmptyListQuitsUnderThePrompt()
+    {
+        Library lib;
+        lib.w->quitAfterSave = 1;
+        QVERIFY(quitsDuring([&] { lib.w->saveAction->trigger(); }, 5000));
+        QVERIFY(!lib.w->saveWindow->isVisible());
+        lib.w->quitAfterSave = 0;
+        lib.w->saveAction->trigger();
+        QCOMPARE(lib.answerer.texts, QStringList{"No programs in right table!"});
+        QVERIFY(!lib.w->saveWindow->isVisible());
+        QVERIFY(lib.w->centralPanel->isEnabled());
+    }
+
+    // A library folder that cannot be written: the old set stays as it was,
+    // the Save window stays open, and the close prompt's save does not quit.
+    // Root ignores permissions, so as root the case runs in a child process
+    // of an unprivileged user.
+    void failedSaveKeepsTheOldSet()
+    {
+        if (geteuid() == 0) {
+            const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+            if (setpriv.isEmpty())
+                QSKIP("running as root without setpriv: permissions cannot be tested");
+            QProcess child;
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups",
+                                  QCoreApplication::applicationFilePath(), "failedSaveKeepsTheOldSet"});
+            QVERIFY(child.waitForFinished(120000));
+            const QByteArray out = child.readAll();
+            if (out.contains("SKIP"))
+                QSKIP("the unprivileged user cannot run the test");
+            QVERIFY2(child.exitCode() == 0 && out.contains("PASS   : TestSets::failedSaveKeepsTheOldSet"),
+                     out.constData());
+            return;
+        }
+        Library lib;
+        lib.editList(12, "Old");
+        lib.save(QStringLiteral("Kept"));
+        const QByteArray oldFirst = TestFolders::readFile(lib.set("Kept") + "/pro_001.xml");
+        QVERIFY(!oldFirst.isEmpty());
+
+        lib.editList(5, "New");
+        lib.w->quitAfterSave = 1;
+        QFile::setPermissions(lib.sets(), QFile::ReadOwner | QFile::ExeOwner);
+        const bool quit = quitsDuring([&] { lib.save(QStringLiteral("Kept")); }, 500);
+        QFile::setPermissions(lib.sets(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!quit);
+        QCOMPARE(lib.answerer.texts, (QStringList{"Overwrite existing program?", "Could not access path!"}));
+        QVERIFY(lib.w->saveWindow->isVisible());
+        QCOMPARE(filesIn(lib.set("Kept")), programFiles(12));
+        QCOMPARE(TestFolders::readFile(lib.set("Kept") + "/pro_001.xml"), oldFirst);
+    }
+};
+
+QTEST_MAIN(TestSets)
+#include "tst_sets.moc"
