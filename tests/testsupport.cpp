@@ -1,13 +1,18 @@
 #include "testsupport.h"
 
+#include "app/mainwindow.h"
+#include "app/popupwidgets.h"
 #include "programs/programfile.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -85,12 +90,7 @@ QByteArray TestFolders::readFile(const QString &path)
 
 std::unique_ptr<T47progs> openMainWindow()
 {
-    auto window = std::make_unique<T47progs>();
-    window->resize(760, 750);
-    window->setMinimumSize(760, 700);
-    window->setContentsMargins(0, 0, 0, 0);
-    window->setWindowTitle(QStringLiteral("QUMA Ignisto k-Arc"));
-    window->show();
+    std::unique_ptr<T47progs> window = showMainWindow();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("main window not exposed");
     return window;
@@ -183,4 +183,74 @@ void setEditList(T47progs &w, const std::vector<Program> &programs, int clickRow
     w.editCount = static_cast<int>(programs.size());
     w.fillEditTable();
     clickCell(w.editTable, clickRow);
+}
+
+static QPushButton *namedButton(QWidget *window, const char *name)
+{
+    if (!window)
+        return nullptr;
+    const QList<QPushButton *> buttons = window->findChildren<QPushButton *>(QLatin1String(name));
+    return buttons.size() == 1 ? buttons.first() : nullptr;
+}
+
+QPushButton *findOkButton(QWidget *window)
+{
+    return namedButton(window, OkButtonName);
+}
+
+QPushButton *findCancelButton(QWidget *window)
+{
+    return namedButton(window, CancelButtonName);
+}
+
+void retypeText(QLineEdit *edit, const QString &text)
+{
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+void typeAndEnter(QAbstractSpinBox *box, const QString &text)
+{
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Enter);
+}
+
+void typeAndLeave(QAbstractSpinBox *box, const QString &text)
+{
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+}
+
+void clickCheckBox(QCheckBox *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+}
+
+WindowFixture::WindowFixture(TestFolders::Content content)
+    : folders(content), w(openMainWindow())
+{
+}
+
+WindowFixture::~WindowFixture()
+{
+    w.reset();
+}
+
+void MainWindowTest::openWindow(TestFolders::Content content, bool answerMessages)
+{
+    folders = std::make_unique<TestFolders>(content);
+    if (answerMessages)
+        answerer = std::make_unique<MessageAnswerer>();
+    w = openMainWindow();
+}
+
+void MainWindowTest::closeWindow()
+{
+    w.reset();
+    answerer.reset();
+    folders.reset();
 }

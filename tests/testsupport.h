@@ -1,6 +1,8 @@
 // Shared pieces of the tests: a private HOME and start folder for each test,
 // the main window opened as main() opens it, an automatic answerer for message
-// boxes, and clicks on table cells.
+// boxes, the fixtures that hold them (WindowFixture for one test function,
+// MainWindowTest as the base of a test class), clicks on table cells, the
+// OK/Cancel finder and typing into edits.
 #ifndef TESTSUPPORT_H
 #define TESTSUPPORT_H
 
@@ -14,6 +16,10 @@
 
 #include "app/t47progs.h"
 
+class QAbstractSpinBox;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
 class QTableWidget;
 
 // A temporary HOME and start folder. The start folder receives a copy of the
@@ -86,5 +92,46 @@ QByteArray captureStdout(const std::function<void()> &run);
 
 // Selected rows of a table in the selection model's order.
 QList<int> selectedRows(QTableWidget *table);
+
+// The OK and Cancel buttons of a pop-up window, found by their object names;
+// null when the window has no such button (or more than one).
+QPushButton *findOkButton(QWidget *window);
+QPushButton *findCancelButton(QWidget *window);
+
+// Typing as a user does: replaces the text of a line edit; types into a spin
+// or time box and presses Enter; or gives the box the focus, types into it
+// and leaves it with Tab.
+void retypeText(QLineEdit *edit, const QString &text);
+void typeAndEnter(QAbstractSpinBox *box, const QString &text);
+void typeAndLeave(QAbstractSpinBox *box, const QString &text);
+// A click on a check box's indicator.
+void clickCheckBox(QCheckBox *box);
+
+// One test function's main window in its own HOME and start folder; the
+// window closes before the folders go.
+struct WindowFixture {
+    explicit WindowFixture(TestFolders::Content content = TestFolders::WithData);
+    ~WindowFixture();
+    TestFolders folders;
+    std::unique_ptr<T47progs> w;
+};
+
+// The base of every test class that drives the main window. A class opens
+// the window in init() (one per test function) or initTestCase() (one for
+// all) and closes it in the matching cleanup.
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+protected:
+    // Fresh folders (see TestFolders), a message answerer unless told
+    // otherwise, and the main window.
+    void openWindow(TestFolders::Content content = TestFolders::WithData, bool answerMessages = true);
+    // Closes the window, then drops the answerer and the folders.
+    void closeWindow();
+
+    std::unique_ptr<TestFolders> folders;
+    std::unique_ptr<MessageAnswerer> answerer;
+    std::unique_ptr<T47progs> w;
+};
 
 #endif // TESTSUPPORT_H

@@ -14,13 +14,9 @@
 
 namespace {
 
-struct Fixture {
-    TestFolders folders;
-    std::unique_ptr<T47progs> w;
-
+struct Fixture : WindowFixture {
     explicit Fixture(const Program &program)
     {
-        w = openMainWindow();
         setEditList(*w, {program}, 0);
         QTest::mouseClick(w->coolingPanel, Qt::LeftButton);
     }
@@ -41,17 +37,6 @@ Program coolingProgram(int preDryTemp, int heat1Temp, int heat2Temp)
     putSwitch(p, progkey::CoolingEnabled, true);
     putNumber(p, progkey::CoolingTemp, 1000);
     return p;
-}
-
-// The button row holds Cancel on the left and OK on the right.
-QPushButton *okButton(QWidget *window)
-{
-    return window->findChildren<QPushButton *>().last();
-}
-
-QPushButton *cancelButton(QWidget *window)
-{
-    return window->findChildren<QPushButton *>().first();
 }
 
 } // namespace
@@ -129,7 +114,7 @@ void CoolingWindowTest::storedValuesOutsideTheirRanges()
     QCOMPARE(w->coolingTimeEdit->displayFormat(), QStringLiteral("mm:ss"));
     QCOMPARE(w->coolingLiftBox->value(), 100);
 
-    QTest::mouseClick(okButton(w->coolingWindow), Qt::LeftButton);
+    QTest::mouseClick(findOkButton(w->coolingWindow), Qt::LeftButton);
     QVERIFY(!w->coolingWindow->isVisible());
     QVERIFY(w->centralPanel->isEnabled());
     QCOMPARE(numberAt(f.program(), progkey::CoolingTemp), 60);
@@ -166,7 +151,7 @@ void CoolingWindowTest::disabledPhaseStillStoresEveryValue()
     QVERIFY(!w->coolingTempBox->isEnabled());
     QVERIFY(!w->coolingTimeEdit->isEnabled());
 
-    QTest::mouseClick(okButton(w->coolingWindow), Qt::LeftButton);
+    QTest::mouseClick(findOkButton(w->coolingWindow), Qt::LeftButton);
     QCOMPARE(valueAt(f.program(), progkey::CoolingEnabled), std::string("false"));
     QCOMPARE(numberAt(f.program(), progkey::CoolingTemp), 500);
     QCOMPARE(numberAt(f.program(), progkey::CoolingTime), 300);
@@ -190,7 +175,7 @@ void CoolingWindowTest::cancelStoresNothing()
     w->coolingTempBox->setValue(200);
     w->coolingLiftBox->setValue(10);
     w->coolingEnabledBox->setChecked(false);
-    QTest::mouseClick(cancelButton(w->coolingWindow), Qt::LeftButton);
+    QTest::mouseClick(findCancelButton(w->coolingWindow), Qt::LeftButton);
     QVERIFY(!w->coolingWindow->isVisible());
     QVERIFY(w->centralPanel->isEnabled());
     QVERIFY(f.program() == before);

@@ -73,14 +73,17 @@ HeatWidgets heatWidgets(T47progs &w, int heating)
             w.heat2TempRangeLabel, &w.heat2LongFormat, &w.lastHeat2Gradient};
 }
 
-// OK is the right-hand of the window's two buttons, Cancel the left-hand.
+// OK is the right-hand of the window's two buttons, Cancel the left-hand;
+// null unless the window has exactly these two.
 QPushButton *windowButton(QWidget *window, bool ok)
 {
     const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
-    if (buttons.size() != 2)
+    QPushButton *okButton = findOkButton(window);
+    QPushButton *cancelButton = findCancelButton(window);
+    if (buttons.size() != 2 || !okButton || !cancelButton
+        || okButton->mapTo(window, QPoint()).x() <= cancelButton->mapTo(window, QPoint()).x())
         return nullptr;
-    const bool firstIsLeft = buttons[0]->mapTo(window, QPoint()).x() < buttons[1]->mapTo(window, QPoint()).x();
-    return (firstIsLeft == ok) ? buttons[1] : buttons[0];
+    return ok ? okButton : cancelButton;
 }
 
 QString degrees(const char *text)
@@ -90,7 +93,7 @@ QString degrees(const char *text)
 
 } // namespace
 
-class HeatWindowTest : public QObject
+class HeatWindowTest : public MainWindowTest
 {
     Q_OBJECT
 
@@ -127,17 +130,11 @@ private:
     // Gives an input of the window the focus and moves the focus on to the
     // window's check box.
     void passThrough(const HeatWidgets &h, QWidget *input);
-
-    std::unique_ptr<TestFolders> folders;
-    std::unique_ptr<MessageAnswerer> answerer;
-    std::unique_ptr<T47progs> w;
 };
 
 void HeatWindowTest::init()
 {
-    folders = std::make_unique<TestFolders>();
-    answerer = std::make_unique<MessageAnswerer>();
-    w = openMainWindow();
+    openWindow();
 }
 
 void HeatWindowTest::cleanup()
@@ -147,9 +144,7 @@ void HeatWindowTest::cleanup()
         if (window)
             window->close();
     }
-    w.reset();
-    answerer.reset();
-    folders.reset();
+    closeWindow();
 }
 
 HeatWidgets HeatWindowTest::open(const Program &program, int heating)
@@ -172,10 +167,7 @@ HeatWidgets HeatWindowTest::open(const Program &program, int heating)
 
 void HeatWindowTest::enter(QAbstractSpinBox *box, const QString &text)
 {
-    box->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Tab);
+    typeAndLeave(box, text);
 }
 
 void HeatWindowTest::passThrough(const HeatWidgets &h, QWidget *input)

@@ -285,9 +285,10 @@ void ListOpsTest::newProgram()
     QTest::keyClicks(w->materialEdit, QStringLiteral("ZrO2"));
     QWidget *window = w->newProgramWindow;
     // OK is the right-hand one of the two buttons.
-    const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
-    QCOMPARE(buttons.size(), 2);
-    QPushButton *ok = buttons.at(0)->x() > buttons.at(1)->x() ? buttons.at(0) : buttons.at(1);
+    QCOMPARE(window->findChildren<QPushButton *>().size(), 2);
+    QPushButton *ok = findOkButton(window);
+    QPushButton *cancel = findCancelButton(window);
+    QVERIFY(ok && cancel && ok->x() > cancel->x());
     QTest::mouseClick(ok, Qt::LeftButton);
 
     QVERIFY(!window->isVisible());

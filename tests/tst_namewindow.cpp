@@ -13,13 +13,9 @@
 
 namespace {
 
-struct Fixture {
-    TestFolders folders;
-    std::unique_ptr<T47progs> w;
-
+struct Fixture : WindowFixture {
     explicit Fixture(const Program &program)
     {
-        w = openMainWindow();
         w->editPrograms[0] = namedProgram("alpha", "A");
         w->editPrograms[1] = program;
         w->editCount = 2;
@@ -28,29 +24,6 @@ struct Fixture {
     Program &program() { return w->editPrograms[1]; }
     void openByDoubleClick() { doubleClickCell(w->editTable, 1); }
 };
-
-// The button row holds Cancel on the left and OK on the right.
-QPushButton *okButton(QWidget *window)
-{
-    return window->findChildren<QPushButton *>().last();
-}
-
-QPushButton *cancelButton(QWidget *window)
-{
-    return window->findChildren<QPushButton *>().first();
-}
-
-void retype(QLineEdit *edit, const QString &text)
-{
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
-
-void clickCheckBox(QCheckBox *box)
-{
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
-}
 
 // The 21 widgets of the language rows, all enabled or all disabled.
 bool languageRowsEnabled(T47progs *w, bool enabled)
@@ -109,8 +82,8 @@ void NameWindowTest::sameNameCarriesTheDefaultName()
     QVERIFY(languageRowsEnabled(w, false));
     QVERIFY(w->nameEdit->isEnabled() && w->materialEdit->isEnabled());
 
-    retype(w->nameEdit, QStringLiteral("gamma"));
-    QTest::mouseClick(okButton(w->nameWindow), Qt::LeftButton);
+    retypeText(w->nameEdit, QStringLiteral("gamma"));
+    QTest::mouseClick(findOkButton(w->nameWindow), Qt::LeftButton);
     QVERIFY(!w->nameWindow->isVisible());
     QVERIFY(w->centralPanel->isEnabled());
     QCOMPARE(valueAt(f.program(), progkey::DefaultName), std::string("gamma"));
@@ -165,8 +138,8 @@ void NameWindowTest::tickRule()
 
     // Ticked, OK writes the default name into all seven.
     QVERIFY(w->sameNameCheck->isChecked());
-    retype(w->nameEdit, QStringLiteral("delta"));
-    QTest::mouseClick(okButton(w->nameWindow), Qt::LeftButton);
+    retypeText(w->nameEdit, QStringLiteral("delta"));
+    QTest::mouseClick(findOkButton(w->nameWindow), Qt::LeftButton);
     QCOMPARE(localizedNames(f.program()), std::vector<std::string>(7, "delta"));
 }
 
@@ -193,11 +166,11 @@ void NameWindowTest::lengthLimitsAndFewerLocalizedNames()
     QCOMPARE(w->localizedNameEdits[6]->text(), QString());
     QVERIFY(!w->sameNameCheck->isChecked());
 
-    retype(w->localizedNameEdits[0], QStringLiteral("Deutsch"));
-    retype(w->localizedNameEdits[2], QStringLiteral("Francais"));
-    retype(w->localizedNameEdits[5], QStringLiteral("dropped"));
-    retype(w->localizedNameEdits[6], QStringLiteral("dropped"));
-    QTest::mouseClick(okButton(w->nameWindow), Qt::LeftButton);
+    retypeText(w->localizedNameEdits[0], QStringLiteral("Deutsch"));
+    retypeText(w->localizedNameEdits[2], QStringLiteral("Francais"));
+    retypeText(w->localizedNameEdits[5], QStringLiteral("dropped"));
+    retypeText(w->localizedNameEdits[6], QStringLiteral("dropped"));
+    QTest::mouseClick(findOkButton(w->nameWindow), Qt::LeftButton);
 
     const Program &stored = f.program();
     QCOMPARE(valueAt(stored, progkey::DefaultName), std::string("abcdefghijklmnopqrst"));
@@ -217,9 +190,9 @@ void NameWindowTest::okRefreshesTheEditingTable()
     f.openByDoubleClick();
     clickCheckBox(w->sameNameCheck);
     QVERIFY(!w->sameNameCheck->isChecked());
-    retype(w->localizedNameEdits[language], QStringLiteral("Lokal"));
-    retype(w->materialEdit, QStringLiteral("Zirkon"));
-    QTest::mouseClick(okButton(w->nameWindow), Qt::LeftButton);
+    retypeText(w->localizedNameEdits[language], QStringLiteral("Lokal"));
+    retypeText(w->materialEdit, QStringLiteral("Zirkon"));
+    QTest::mouseClick(findOkButton(w->nameWindow), Qt::LeftButton);
 
     QCOMPARE(w->editTable->item(1, 2)->text(), QStringLiteral("Lokal"));
     QCOMPARE(w->editTable->item(1, 1)->text(), QStringLiteral("Zirkon"));
@@ -230,8 +203,8 @@ void NameWindowTest::okRefreshesTheEditingTable()
     f.openByDoubleClick();
     QVERIFY(w->nameWindow->isVisible());
     QCOMPARE(w->localizedNameEdits[language]->text(), QStringLiteral("Lokal"));
-    retype(w->localizedNameEdits[language], QString());
-    retype(w->nameEdit, QStringLiteral("Standard"));
+    retypeText(w->localizedNameEdits[language], QString());
+    retypeText(w->nameEdit, QStringLiteral("Standard"));
     w->savenamewindow();
     QCOMPARE(w->editTable->item(1, 2)->text(), QStringLiteral("Standard"));
 }
@@ -242,9 +215,9 @@ void NameWindowTest::cancelStoresNothing()
     T47progs *w = f.w.get();
     const Program before = f.program();
     f.openByDoubleClick();
-    retype(w->nameEdit, QStringLiteral("other"));
-    retype(w->materialEdit, QStringLiteral("X"));
-    QTest::mouseClick(cancelButton(w->nameWindow), Qt::LeftButton);
+    retypeText(w->nameEdit, QStringLiteral("other"));
+    retypeText(w->materialEdit, QStringLiteral("X"));
+    QTest::mouseClick(findCancelButton(w->nameWindow), Qt::LeftButton);
     QVERIFY(!w->nameWindow->isVisible());
     QVERIFY(w->centralPanel->isEnabled());
     QVERIFY(f.program() == before);

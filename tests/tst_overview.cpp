@@ -76,13 +76,9 @@ const std::map<QString, const char *> &flagKeys()
 
 } // namespace
 
-class OverviewTest : public QObject
+class OverviewTest : public MainWindowTest
 {
     Q_OBJECT
-
-    std::unique_ptr<TestFolders> folders;
-    std::unique_ptr<MessageAnswerer> answerer;
-    std::unique_ptr<T47progs> w;
 
     QString text(const QString &name) const { return (w.get()->*valueLabels().at(name))->text(); }
 
@@ -118,17 +114,10 @@ class OverviewTest : public QObject
 private slots:
     void init()
     {
-        folders = std::make_unique<TestFolders>();
-        answerer = std::make_unique<MessageAnswerer>();
-        w = openMainWindow();
+        openWindow();
         w->languageActions[1]->trigger();
     }
-    void cleanup()
-    {
-        w.reset();
-        answerer.reset();
-        folders.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     void heatingRates_data()
     {

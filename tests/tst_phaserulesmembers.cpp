@@ -21,7 +21,7 @@ Program allOff()
 
 } // namespace
 
-class PhaseRulesMembersTest : public QObject
+class PhaseRulesMembersTest : public MainWindowTest
 {
     Q_OBJECT
 
@@ -36,21 +36,16 @@ private:
     // Puts the programs into the editing list and makes row `row` the current
     // one by clicking it (which also stores both rates).
     Program &select(const std::vector<Program> &programs, int row);
-
-    std::unique_ptr<TestFolders> folders;
-    std::unique_ptr<T47progs> w;
 };
 
 void PhaseRulesMembersTest::initTestCase()
 {
-    folders = std::make_unique<TestFolders>();
-    w = openMainWindow();
+    openWindow();
 }
 
 void PhaseRulesMembersTest::cleanupTestCase()
 {
-    w.reset();
-    folders.reset();
+    closeWindow();
 }
 
 Program &PhaseRulesMembersTest::select(const std::vector<Program> &programs, int row)

@@ -78,12 +78,9 @@ using WindowMember = QWidget *T47progs::*;
 
 } // namespace
 
-class PopupsTest : public QObject
+class PopupsTest : public MainWindowTest
 {
     Q_OBJECT
-
-    std::unique_ptr<TestFolders> folders;
-    std::unique_ptr<T47progs> w;
 
     QList<QWidget *> overviewWidgets() const
     {
@@ -118,8 +115,7 @@ class PopupsTest : public QObject
 private slots:
     void init()
     {
-        folders = std::make_unique<TestFolders>();
-        w = openMainWindow();
+        openWindow(TestFolders::WithData, false);   // the tests answer their boxes themselves
         w->languageActions[1]->trigger();
     }
     void cleanup()
@@ -128,8 +124,7 @@ private slots:
             delete (w.get()->*member);
             w.get()->*member = nullptr;
         }
-        w.reset();
-        folders.reset();
+        closeWindow();
     }
 
     void messageBoxes_data()

@@ -14,13 +14,9 @@
 
 namespace {
 
-struct Fixture {
-    TestFolders folders;
-    std::unique_ptr<T47progs> w;
-
+struct Fixture : WindowFixture {
     explicit Fixture(const Program &program)
     {
-        w = openMainWindow();
         setEditList(*w, {namedProgram("first"), program}, 1);
         QTest::mouseClick(w->preDryPanel, Qt::LeftButton);
     }
@@ -48,28 +44,9 @@ void enterTime(QTimeEdit *edit, const QTime &time)
     QTest::keyClick(edit, Qt::Key_Enter);
 }
 
-// The button row holds Cancel on the left and OK on the right.
-QPushButton *cancelButton(QWidget *window)
-{
-    return window->findChildren<QPushButton *>().first();
-}
-
-QPushButton *okButton(QWidget *window)
-{
-    return window->findChildren<QPushButton *>().last();
-}
-
-// A click on the box's indicator.
-void clickCheckBox(QCheckBox *box)
-{
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
-}
-
 void typeNumber(QSpinBox *box, int value)
 {
-    box->selectAll();
-    QTest::keyClicks(box, QString::number(value));
-    QTest::keyClick(box, Qt::Key_Enter);
+    typeAndEnter(box, QString::number(value));
 }
 
 } // namespace
@@ -263,7 +240,7 @@ void PreDryWindowTest::disabledPhaseStillStoresEveryValue()
     for (QWidget *input : inputs)
         QVERIFY(!input->isEnabled());
 
-    QTest::mouseClick(okButton(w->preDryWindow), Qt::LeftButton);
+    QTest::mouseClick(findOkButton(w->preDryWindow), Qt::LeftButton);
     QVERIFY(!w->preDryWindow->isVisible());
     QVERIFY(w->centralPanel->isEnabled());
     const Program &stored = f.program();
@@ -309,7 +286,7 @@ void PreDryWindowTest::cancelStoresNothing()
     typeNumber(w->preDryTempBox, 500);
     enterTime(w->preDryTime2Edit, mmss(12));
     clickCheckBox(w->preDryEnabledBox);
-    QTest::mouseClick(cancelButton(w->preDryWindow), Qt::LeftButton);
+    QTest::mouseClick(findCancelButton(w->preDryWindow), Qt::LeftButton);
     QVERIFY(!w->preDryWindow->isVisible());
     QVERIFY(w->centralPanel->isEnabled());
     QVERIFY(f.program() == before);

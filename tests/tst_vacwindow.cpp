@@ -18,13 +18,9 @@
 
 namespace {
 
-struct Fixture {
-    TestFolders folders;
-    std::unique_ptr<T47progs> w;
-
+struct Fixture : WindowFixture {
     Fixture(const Program &program, int window)
     {
-        w = openMainWindow();
         w->editPrograms[0] = program;
         w->editCount = 1;
         w->fillEditTable();
@@ -50,22 +46,9 @@ Program vacuumProgram(int burnTemp, int heatingTime, int holdTime, int startTemp
     return p;
 }
 
-// The button row holds Cancel on the left and OK on the right.
-QPushButton *okButton(QWidget *window)
-{
-    return window->findChildren<QPushButton *>().last();
-}
-
-QPushButton *cancelButton(QWidget *window)
-{
-    return window->findChildren<QPushButton *>().first();
-}
-
 void typeNumber(QSpinBox *box, int value)
 {
-    box->selectAll();
-    QTest::keyClicks(box, QString::number(value));
-    QTest::keyClick(box, Qt::Key_Enter);
+    typeAndEnter(box, QString::number(value));
 }
 
 QString degrees(int low, int high)
@@ -155,7 +138,7 @@ void VacWindowTest::maximalTime()
     QCOMPARE(w->vac1TempBox->maximum(), burnTemp);
     QCOMPARE(w->vac1TempRangeLabel->text(), degrees(60, burnTemp));
 
-    QTest::mouseClick(okButton(w->vac1Window), Qt::LeftButton);
+    QTest::mouseClick(findOkButton(w->vac1Window), Qt::LeftButton);
     QVERIFY(!w->vac1Window->isVisible());
     QVERIFY(w->centralPanel->isEnabled());
     QCOMPARE(numberAt(f.program(), progkey::Vac1Time), shownTime);
@@ -179,7 +162,7 @@ void VacWindowTest::startTempShortensButNeverLengthens()
     QCOMPARE(w->vac1TimeRangeLabel->text(), QStringLiteral("00:00 - 07:40 m."));
 
     w->vac1TimeEdit->setTime(durationTime(400));
-    QTest::mouseClick(okButton(w->vac1Window), Qt::LeftButton);
+    QTest::mouseClick(findOkButton(w->vac1Window), Qt::LeftButton);
     QCOMPARE(numberAt(f.program(), progkey::Vac1StartTemp), 100);
     QCOMPARE(numberAt(f.program(), progkey::Vac1Time), 400);
     QCOMPARE(w->vac1TempLabel->text(), QStringLiteral("100"));
@@ -214,7 +197,7 @@ void VacWindowTest::okStoresWithoutPhaseRules()
     T47progs *w = f.w.get();
     const int heatingTime = numberAt(f.program(), progkey::Heat1HeatingTime);
     typeNumber(w->vac1TempBox, 70);
-    QTest::mouseClick(okButton(w->vac1Window), Qt::LeftButton);
+    QTest::mouseClick(findOkButton(w->vac1Window), Qt::LeftButton);
     QCOMPARE(numberAt(f.program(), progkey::Vac1StartTemp), 70);
     QCOMPARE(numberAt(f.program(), progkey::Heat1BurnTemp), 75);
     QCOMPARE(numberAt(f.program(), progkey::Heat1HeatingTime), heatingTime);
@@ -248,7 +231,7 @@ void VacWindowTest::enabledSwitch()
     w->vac1EnabledBox->setChecked(false);
     QVERIFY(!w->vac1TimeEdit->isEnabled());
     QVERIFY(!w->vac1TempBox->isEnabled());
-    QTest::mouseClick(okButton(w->vac1Window), Qt::LeftButton);
+    QTest::mouseClick(findOkButton(w->vac1Window), Qt::LeftButton);
     QCOMPARE(valueAt(f.program(), progkey::Vac1Enabled), std::string("false"));
     QCOMPARE(numberAt(f.program(), progkey::Vac1StartTemp), 300);
     QCOMPARE(numberAt(f.program(), progkey::Vac1Time), 200);
@@ -271,7 +254,7 @@ void VacWindowTest::cancelStoresNothing()
     const Program before = f.program();
     typeNumber(w->vac1TempBox, 450);
     w->vac1EnabledBox->setChecked(false);
-    QTest::mouseClick(cancelButton(w->vac1Window), Qt::LeftButton);
+    QTest::mouseClick(findCancelButton(w->vac1Window), Qt::LeftButton);
     QVERIFY(!w->vac1Window->isVisible());
     QVERIFY(w->centralPanel->isEnabled());
     QVERIFY(f.program() == before);
