@@ -95,7 +95,9 @@ void CoolingWindowTest::storedValuesOutsideTheirRanges_data()
     QTest::addColumn<int>("shownTime");
     QTest::newRow("2400 s") << 2400 << 2400;
     QTest::newRow("2500 s held at 40:00") << 2500 << 2400;
-    QTest::newRow("3600 s forms no time") << 3600 << 0;
+    QTest::newRow("3600 s held at 40:00") << 3600 << 2400;
+    QTest::newRow("a day held at 40:00") << 86400 << 2400;
+    QTest::newRow("negative held at 00:00") << -60 << 0;
     QTest::newRow("90 s") << 90 << 90;
 }
 

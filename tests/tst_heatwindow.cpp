@@ -550,8 +550,8 @@ void HeatWindowTest::burnTempBelowStart()
 }
 
 // Stored times beyond an edit's range open at the nearer end of the range
-// (S = 60, 900 degrees: 07:00 .. 2:00:00; hold 00:00 .. 40:00); a hold of an
-// hour or more forms no minute-and-second time and leaves 00:00.
+// (S = 60, 900 degrees: 07:00 .. 2:00:00; hold 00:00 .. 40:00), a hold of an
+// hour or more too.
 void HeatWindowTest::storedTimesHeldWithinRange_data()
 {
     QTest::addColumn<int>("heatingTime");
@@ -562,7 +562,8 @@ void HeatWindowTest::storedTimesHeldWithinRange_data()
     QTest::newRow("heating above 2 h") << 7500 << 90 << 7200 << 90;
     QTest::newRow("heating below shortest") << 100 << 90 << 420 << 90;
     QTest::newRow("hold 2500 s") << 600 << 2500 << 600 << 2400;
-    QTest::newRow("hold 3600 s") << 600 << 3600 << 600 << 0;
+    QTest::newRow("hold 3600 s") << 600 << 3600 << 600 << 2400;
+    QTest::newRow("heating a day") << 90000 << 90 << 7200 << 90;
 }
 
 void HeatWindowTest::storedTimesHeldWithinRange()

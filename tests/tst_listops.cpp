@@ -100,11 +100,14 @@ void selectEditRows(T47progs &w, int from, int to)
 
 } // namespace
 
-class ListOpsTest : public QObject
+class ListOpsTest : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
+    void init() { openWindow(); }
+    void cleanup() { closeWindow(); }
+
     void copyAll_data();
     void copyAll();
     void copySelectionOrder();
@@ -157,9 +160,6 @@ void ListOpsTest::copyAll()
     QFETCH(int, expectedSelection);
     QFETCH(bool, message);
 
-    TestFolders folders;
-    MessageAnswerer answerer;
-    auto w = openMainWindow();
     fillLists(*w, loaded, edited);
     selectEditRows(*w, selectedRow, selectedRow);
     const QStringList before = editNames(*w);
@@ -172,10 +172,10 @@ void ListOpsTest::copyAll()
     QCOMPARE(editTableNames(*w), expected);
     QCOMPARE(w->editCountLabel->text(), QStringLiteral("%1/300").arg(expected.size()));
     QCOMPARE(selectedRows(w->editTable), expectedSelection < 0 ? QList<int>() : QList<int>{expectedSelection});
-    QCOMPARE(answerer.texts, message ? QStringList{translated("All 300 program slots occupied!")}
+    QCOMPARE(answerer->texts, message ? QStringList{translated("All 300 program slots occupied!")}
                                      : QStringList());
     if (message)
-        QCOMPARE(answerer.styleSheets.value(0), QStringLiteral("QWidget#m1{border: 2px solid rgb(0,0,255)}"));
+        QCOMPARE(answerer->styleSheets.value(0), QStringLiteral("QWidget#m1{border: 2px solid rgb(0,0,255)}"));
     QCOMPARE(w->activeTable, 1);
     QCOMPARE(w->loadedCount, loaded);
     QVERIFY(w->centralPanel->isEnabled());
@@ -183,9 +183,6 @@ void ListOpsTest::copyAll()
 
 void ListOpsTest::copySelectionOrder()
 {
-    TestFolders folders;
-    MessageAnswerer answerer;
-    auto w = openMainWindow();
     fillLists(*w, 10, 4);
     clickCell(w->editTable, 2);
     QCOMPARE(w->activeTable, 2);
@@ -199,7 +196,7 @@ void ListOpsTest::copySelectionOrder()
     QCOMPARE(selectedRows(w->editTable), QList<int>{5});
     QCOMPARE(w->activeTable, 1);
     QCOMPARE(w->editCountLabel->text(), QStringLiteral("7/300"));
-    QVERIFY(answerer.texts.isEmpty());
+    QVERIFY(answerer->texts.isEmpty());
     // The copies are independent of the loaded programs.
     putValue(w->editPrograms[3], progkey::DefaultName, "changed");
     QCOMPARE(qs(valueAt(w->loadedPrograms[5], progkey::DefaultName)), QStringLiteral("L5"));
@@ -207,9 +204,6 @@ void ListOpsTest::copySelectionOrder()
 
 void ListOpsTest::copySelectionKeepsSelectionModelOrder()
 {
-    TestFolders folders;
-    MessageAnswerer answerer;
-    auto w = openMainWindow();
     fillLists(*w, 10, 2);
     // Rows toggled one by one (as with the space key): 7 first, then 2.
     w->loadedTable->clearSelection();
@@ -225,9 +219,6 @@ void ListOpsTest::copySelectionKeepsSelectionModelOrder()
 
 void ListOpsTest::copySelectionLimitAndEmpty()
 {
-    TestFolders folders;
-    MessageAnswerer answerer;
-    auto w = openMainWindow();
 
     // No loaded row selected: nothing copied, the row at the insertion point selected.
     fillLists(*w, 5, 4);
@@ -236,7 +227,7 @@ void ListOpsTest::copySelectionLimitAndEmpty()
     QTest::mouseClick(w->copySelectionButton, Qt::LeftButton);
     QCOMPARE(editNames(*w), names("E", {0, 1, 2, 3}));
     QCOMPARE(selectedRows(w->editTable), QList<int>{2});
-    QVERIFY(answerer.texts.isEmpty());
+    QVERIFY(answerer->texts.isEmpty());
 
     // 298 programs and three selected: two fit, one message.
     fillLists(*w, 5, 298);
@@ -246,7 +237,7 @@ void ListOpsTest::copySelectionLimitAndEmpty()
     QCOMPARE(w->editCount, 300);
     QCOMPARE(editNames(*w).mid(296), names("E", {296, 297}) + names("L", {1, 2}));
     QCOMPARE(selectedRows(w->editTable), QList<int>{299});
-    QCOMPARE(answerer.texts, QStringList{translated("All 300 program slots occupied!")});
+    QCOMPARE(answerer->texts, QStringList{translated("All 300 program slots occupied!")});
     QCOMPARE(w->editCountLabel->text(), QStringLiteral("300/300"));
 }
 
@@ -264,9 +255,6 @@ void ListOpsTest::newProgram()
     QFETCH(int, selectedRow);
     QFETCH(int, expectedRow);
 
-    TestFolders folders;
-    MessageAnswerer answerer;
-    auto w = openMainWindow();
     fillLists(*w, 2, 3);
     selectEditRows(*w, selectedRow, selectedRow);
     w->setActiveTable(1);
@@ -294,7 +282,7 @@ void ListOpsTest::newProgram()
     QVERIFY(!window->isVisible());
     QVERIFY(w->centralPanel->isEnabled());
     QVERIFY(w->fileMenu->isEnabled());
-    QVERIFY(answerer.texts.isEmpty());
+    QVERIFY(answerer->texts.isEmpty());
     QCOMPARE(w->editCount, 4);
     const Program &p = w->editPrograms[expectedRow];
     QCOMPARE(qs(valueAt(p, progkey::DefaultName)), QStringLiteral("Zirkon Ä"));
@@ -322,9 +310,6 @@ void ListOpsTest::newProgram()
 
 void ListOpsTest::newProgramInputLimitsAndEmptyFields()
 {
-    TestFolders folders;
-    MessageAnswerer answerer;
-    auto w = openMainWindow();
     fillLists(*w, 2, 1);
 
     QTest::mouseClick(w->newButton, Qt::LeftButton);
@@ -336,8 +321,8 @@ void ListOpsTest::newProgramInputLimitsAndEmptyFields()
     // An empty material keeps the window open over a disabled main window.
     w->materialEdit->clear();
     w->savenamelightwindow();
-    QCOMPARE(answerer.texts, QStringList{translated("Please enter program name and material")});
-    QCOMPARE(answerer.styleSheets.value(0), QStringLiteral("QWidget#m1{border: 2px solid rgb(0,0,255)}"));
+    QCOMPARE(answerer->texts, QStringList{translated("Please enter program name and material")});
+    QCOMPARE(answerer->styleSheets.value(0), QStringLiteral("QWidget#m1{border: 2px solid rgb(0,0,255)}"));
     QVERIFY(w->newProgramWindow->isVisible());
     QVERIFY(!w->centralPanel->isEnabled());
     QCOMPARE(w->editCount, 1);
@@ -346,7 +331,7 @@ void ListOpsTest::newProgramInputLimitsAndEmptyFields()
     w->materialEdit->setText(QStringLiteral("M"));
     w->nameEdit->clear();
     w->savenamelightwindow();
-    QCOMPARE(answerer.texts.size(), 2);
+    QCOMPARE(answerer->texts.size(), 2);
     QVERIFY(w->newProgramWindow->isVisible());
     QCOMPARE(w->editCount, 1);
 
@@ -364,9 +349,6 @@ void ListOpsTest::newProgramInputLimitsAndEmptyFields()
 
 void ListOpsTest::newProgramCancelFullAndNoTemplate()
 {
-    TestFolders folders;
-    MessageAnswerer answerer;
-    auto w = openMainWindow();
     fillLists(*w, 2, 5);
 
     // Cancel changes nothing and enables the main window again.
@@ -388,8 +370,8 @@ void ListOpsTest::newProgramCancelFullAndNoTemplate()
     QTest::keyClicks(w->nameEdit, QStringLiteral("N"));
     QTest::keyClicks(w->materialEdit, QStringLiteral("M"));
     w->savenamelightwindow();
-    QCOMPARE(answerer.texts.size(), 1);
-    QCOMPARE(answerer.styleSheets.value(0), QStringLiteral("QWidget#m1{border: 2px solid rgb(255,0,0)}"));
+    QCOMPARE(answerer->texts.size(), 1);
+    QCOMPARE(answerer->styleSheets.value(0), QStringLiteral("QWidget#m1{border: 2px solid rgb(255,0,0)}"));
     QCOMPARE(w->editCount, 5);
     QVERIFY(!w->newProgramWindow->isVisible());
     QVERIFY(w->centralPanel->isEnabled());
@@ -398,7 +380,7 @@ void ListOpsTest::newProgramCancelFullAndNoTemplate()
     fillLists(*w, 2, 300);
     QWidget *last = w->newProgramWindow;
     QTest::mouseClick(w->newButton, Qt::LeftButton);
-    QCOMPARE(answerer.texts.value(1), translated("All 300 program slots occupied!"));
+    QCOMPARE(answerer->texts.value(1), translated("All 300 program slots occupied!"));
     QCOMPARE(w->newProgramWindow, last);
     QVERIFY(!last->isVisible());
     QCOMPARE(w->editCount, 300);
@@ -439,9 +421,6 @@ void ListOpsTest::moves()
     QFETCH(QStringList, expected);
     QFETCH(QList<int>, selection);
 
-    TestFolders folders;
-    MessageAnswerer answerer;
-    auto w = openMainWindow();
     fillLists(*w, 3, count);
     selectEditRows(*w, from, to);
     const int active = w->activeTable;
@@ -453,14 +432,12 @@ void ListOpsTest::moves()
     QCOMPARE(selectedRows(w->editTable), selection);
     QCOMPARE(w->editCount, count);
     QCOMPARE(w->activeTable, active);
-    QVERIFY(answerer.texts.isEmpty());
+    QVERIFY(answerer->texts.isEmpty());
     QVERIFY(w->moveUpButton->autoRepeat() && w->moveDownButton->autoRepeat());
 }
 
 void ListOpsTest::moveDiagnostics()
 {
-    TestFolders folders;
-    auto w = openMainWindow();
     fillLists(*w, 1, 6);
     dragRows(w->editTable, 2, 4);
     // Up: one line per exchange, then one per re-selection; down: one per re-selection.
@@ -493,9 +470,6 @@ void ListOpsTest::deleteSelection()
     QFETCH(QStringList, expected);
     QFETCH(QList<int>, selection);
 
-    TestFolders folders;
-    MessageAnswerer answerer;
-    auto w = openMainWindow();
     fillLists(*w, 3, 6);
     if (from >= 0)
         clickCell(w->editTable, to);   // the editing table becomes the active one
@@ -507,7 +481,7 @@ void ListOpsTest::deleteSelection()
     QCOMPARE(w->editCountLabel->text(), QStringLiteral("%1/300").arg(expected.size()));
     QCOMPARE(selectedRows(w->editTable), selection);
     QCOMPARE(w->loadedCount, 3);
-    QVERIFY(answerer.texts.isEmpty());
+    QVERIFY(answerer->texts.isEmpty());
     // The overview shows the active table's current row: the re-selected
     // program, or nothing once the list is empty.
     if (from >= 0) {
@@ -520,9 +494,6 @@ void ListOpsTest::deleteSelection()
 
 void ListOpsTest::deleteAll()
 {
-    TestFolders folders;
-    MessageAnswerer answerer;
-    auto w = openMainWindow();
     fillLists(*w, 3, 5);
     clickCell(w->loadedTable, 1);
     QTest::mouseClick(w->deleteAllButton, Qt::LeftButton);
@@ -532,7 +503,7 @@ void ListOpsTest::deleteAll()
     QCOMPARE(w->editCountLabel->text(), QStringLiteral("0/300"));
     QCOMPARE(w->loadedCount, 3);
     QCOMPARE(w->loadedTable->rowCount(), 3);
-    QVERIFY(answerer.texts.isEmpty());
+    QVERIFY(answerer->texts.isEmpty());
     QCOMPARE(w->programNameLabel->text().contains(QStringLiteral("L1")), true);
 
     // With the editing table active the overview is cleared.
@@ -546,8 +517,6 @@ void ListOpsTest::deleteAll()
 
 void ListOpsTest::compactLoadedPrograms()
 {
-    TestFolders folders;
-    auto w = openMainWindow();
 
     Program named = namedProgram("A");
     Program italianOnly = namedProgram("");
@@ -584,8 +553,6 @@ void ListOpsTest::compactLoadedPrograms()
 
 void ListOpsTest::fillEmptyLocalizedNames()
 {
-    TestFolders folders;
-    auto w = openMainWindow();
 
     // Default name A, localized names (empty, B, empty, ..., and an eighth entry).
     Program p = namedProgram("A");

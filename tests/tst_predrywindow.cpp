@@ -126,22 +126,23 @@ void PreDryWindowTest::totalTimeBoundsTheSubTimes()
 
 void PreDryWindowTest::storedValuesOutsideTheirRanges()
 {
-    // 3600 s forms no minute-and-second time and shows 00:00; 2500 s is held
-    // at 40:00; lifts and temperature are held within their boxes.
-    Program p = preDryProgram(2500, 3600, 120);
+    // Times beyond an edit's range are held at its nearer end (2500 s and
+    // also an hour or more at 40:00); lifts and temperature are held within
+    // their boxes.
+    Program p = preDryProgram(2500, 3600, 0);
     putNumber(p, progkey::PreDryLift3, 120);
     putNumber(p, progkey::PreDryTemp, 900);
     putSwitch(p, progkey::Heat1Enabled, false);
     Fixture f(p);
     T47progs *w = f.w.get();
     QCOMPARE(durationSeconds(w->preDryTotalTimeEdit), 2400);
-    QCOMPARE(durationSeconds(w->preDryTime1Edit), 0);
-    QCOMPARE(durationSeconds(w->preDryTime2Edit), 120);
+    QCOMPARE(durationSeconds(w->preDryTime1Edit), 2400);
+    QCOMPARE(durationSeconds(w->preDryTime2Edit), 0);
     QCOMPARE(w->preDryLift3Box->value(), 100);
     QCOMPARE(w->preDryTempBox->value(), 800);
     w->saverow1displaywindow();
     QCOMPARE(numberAt(f.program(), progkey::PreDryTotalTime), 2400);
-    QCOMPARE(numberAt(f.program(), progkey::PreDryTime1), 0);
+    QCOMPARE(numberAt(f.program(), progkey::PreDryTime1), 2400);
     QCOMPARE(numberAt(f.program(), progkey::PreDryLift3), 100);
 }
 

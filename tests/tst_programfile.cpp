@@ -351,10 +351,20 @@ private slots:
         if (loaded != 3)
             QCOMPARE(valueAt(direct, progkey::DefaultName), std::string("unchanged"));
 
+        MessageAnswerer answerer;
         window->readProgramSet(set.path());
         QCOMPARE(window->loadedCount, loaded);
         QCOMPARE(valueAt(window->loadedPrograms[0], progkey::DefaultName), std::string("P1"));
         QCOMPARE(QDir::currentPath(), folders->start());
+        // A set cut short says which file ended it, once.
+        if (loaded == 3) {
+            QVERIFY(answerer.texts.isEmpty());
+        } else {
+            QCOMPARE(answerer.texts.size(), 1);
+            QVERIFY2(answerer.texts[0].contains(QDir::toNativeSeparators(set.filePath(programFileName(2)))),
+                     qPrintable(answerer.texts[0]));
+            QCOMPARE(answerer.objectNames[0], QString("m1"));
+        }
     }
 
     void folderInPlaceOfAFileEndsTheSet()
@@ -362,8 +372,10 @@ private slots:
         QTemporaryDir set;
         writeSet(set.path(), {1, 3});
         QVERIFY(QDir(set.path()).mkdir(programFileName(2)));
+        MessageAnswerer answerer;
         window->readProgramSet(set.path());
         QCOMPARE(window->loadedCount, 1);
+        QCOMPARE(answerer.texts.size(), 1);
     }
 
     void readsAtMost305Programs()
@@ -373,8 +385,10 @@ private slots:
         for (int n = 1; n <= 310; ++n)
             numbers << n;
         writeSet(set.path(), numbers);
+        MessageAnswerer answerer;
         window->readProgramSet(set.path());
         QCOMPARE(window->loadedCount, T47progs::ListSlots);
+        QVERIFY(answerer.texts.isEmpty());
         QCOMPARE(valueAt(window->loadedPrograms[304], progkey::DefaultName), std::string("P305"));
     }
 };

@@ -164,6 +164,11 @@
         <translation>Das Vorlagenprogramm ./data/empty.xml konnte nicht gelesen werden. Neue Programme und Exporte sind nicht möglich.</translation>
     </message>
     <message>
+        <location filename="../../src/programs/programset.cpp" line="48"/>
+        <source>The program file %1 could not be read. Only the programs before it were loaded.</source>
+        <translation>Die Programmdatei %1 konnte nicht gelesen werden. Nur die Programme davor wurden geladen.</translation>
+    </message>
+    <message>
         <location filename="../../src/programs/startup.cpp" line="230"/>
         <source>Could not create home working directory!</source>
         <translation>Arbeitsverzeichnis im Benutzerordner konnte nicht erstellt werden!</translation>

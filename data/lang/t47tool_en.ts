@@ -164,6 +164,11 @@
         <translation>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</translation>
     </message>
     <message>
+        <location filename="../../src/programs/programset.cpp" line="48"/>
+        <source>The program file %1 could not be read. Only the programs before it were loaded.</source>
+        <translation>The program file %1 could not be read. Only the programs before it were loaded.</translation>
+    </message>
+    <message>
         <location filename="../../src/programs/startup.cpp" line="230"/>
         <source>Could not create home working directory!</source>
         <translation>Could not create home working directory!</translation>

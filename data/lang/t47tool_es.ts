@@ -164,6 +164,11 @@
         <translation>No se pudo leer el programa plantilla ./data/empty.xml. No es posible crear programas nuevos ni exportar.</translation>
     </message>
     <message>
+        <location filename="../../src/programs/programset.cpp" line="48"/>
+        <source>The program file %1 could not be read. Only the programs before it were loaded.</source>
+        <translation>No se pudo leer el archivo de programa %1. Solo se cargaron los programas anteriores.</translation>
+    </message>
+    <message>
         <location filename="../../src/programs/startup.cpp" line="230"/>
         <source>Could not create home working directory!</source>
         <translation>¡No se pudo crear la carpeta de trabajo del usuario!</translation>

@@ -164,6 +164,11 @@
         <translation>Le programme modèle ./data/empty.xml n&apos;a pas pu être lu. Les nouveaux programmes et les exportations ne sont pas possibles.</translation>
     </message>
     <message>
+        <location filename="../../src/programs/programset.cpp" line="48"/>
+        <source>The program file %1 could not be read. Only the programs before it were loaded.</source>
+        <translation>Le fichier programme %1 n&apos;a pas pu être lu. Seuls les programmes qui le précèdent ont été chargés.</translation>
+    </message>
+    <message>
         <location filename="../../src/programs/startup.cpp" line="230"/>
         <source>Could not create home working directory!</source>
         <translation>Impossible de créer le dossier de travail de l&apos;utilisateur !</translation>

@@ -164,6 +164,11 @@
         <translation>Impossibile leggere il programma modello ./data/empty.xml. Non è possibile creare nuovi programmi né esportare.</translation>
     </message>
     <message>
+        <location filename="../../src/programs/programset.cpp" line="48"/>
+        <source>The program file %1 could not be read. Only the programs before it were loaded.</source>
+        <translation>Impossibile leggere il file di programma %1. Sono stati caricati solo i programmi precedenti.</translation>
+    </message>
+    <message>
         <location filename="../../src/programs/startup.cpp" line="230"/>
         <source>Could not create home working directory!</source>
         <translation>Impossibile creare la cartella di lavoro dell&apos;utente!</translation>

@@ -164,6 +164,11 @@
         <translation>Não foi possível ler o programa modelo ./data/empty.xml. Não é possível criar novos programas nem exportar.</translation>
     </message>
     <message>
+        <location filename="../../src/programs/programset.cpp" line="48"/>
+        <source>The program file %1 could not be read. Only the programs before it were loaded.</source>
+        <translation>Não foi possível ler o ficheiro de programa %1. Apenas os programas anteriores foram carregados.</translation>
+    </message>
+    <message>
         <location filename="../../src/programs/startup.cpp" line="230"/>
         <source>Could not create home working directory!</source>
         <translation>Não foi possível criar a pasta de trabalho do utilizador!</translation>

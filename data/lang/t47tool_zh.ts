@@ -164,6 +164,11 @@
         <translation>无法读取模板程序 ./data/empty.xml。无法新建程序，也无法导出。</translation>
     </message>
     <message>
+        <location filename="../../src/programs/programset.cpp" line="48"/>
+        <source>The program file %1 could not be read. Only the programs before it were loaded.</source>
+        <translation>无法读取程序文件 %1。仅加载了它之前的程序。</translation>
+    </message>
+    <message>
         <location filename="../../src/programs/startup.cpp" line="230"/>
         <source>Could not create home working directory!</source>
         <translation>无法创建用户工作目录！</translation>

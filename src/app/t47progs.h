@@ -50,7 +50,7 @@ public:
     T47progs();
     ~T47progs() override;
     void loadStandardSet();
-    void copyPreinstalledSets();
+    bool copyPreinstalledSets();   // true when every file is in place
     void createUserDataFolder();
     void readLanguageFile();
     void readSettingsFile();

@@ -61,10 +61,8 @@ void T47progs::buildCoolingWindow()
     coolingEnabledBox->setChecked(on);
     enablerow4displaywindow(on ? Qt::Checked : Qt::Unchecked);
     coolingTempBox->setValue(numberAt(p, progkey::CoolingTemp));
-    // Minutes and seconds only: 3600 s or more forms no valid time and is
-    // ignored, so the edit keeps 00:00.
-    const int time = numberAt(p, progkey::CoolingTime);
-    setTimeClamped(coolingTimeEdit, QTime(0, time / 60, time % 60));
+    // A time beyond the edit's range, an hour or more included, stops at its end.
+    setDurationSeconds(coolingTimeEdit, numberAt(p, progkey::CoolingTime));
     coolingLiftBox->setValue(numberAt(p, progkey::CoolingLift));
 
     // At most 20 degrees below the last phase that is on, never below 60.

@@ -160,7 +160,7 @@ void buildHeatWindow(T47progs &w, const HeatWindow &h)
     setDurationSeconds(timeEdit, heatingTime);
 
     const int holdTime = numberAt(p, h.burnTimeKey);
-    setTimeClamped(holdEdit, QTime(0, holdTime / 60, holdTime % 60));
+    setDurationSeconds(holdEdit, holdTime);
 
     const int burnTemp = numberAt(p, h.burnTempKey);
     tempBox->setValue(burnTemp);

@@ -33,7 +33,13 @@ void setTimeRangeClamped(QTimeEdit *edit, const QTime &minimum, const QTime &max
 
 void setDurationSeconds(QTimeEdit *edit, int seconds)
 {
-    setTimeClamped(edit, durationTime(seconds));
+    // Held at the nearer end of the range before forming a time, so that an
+    // hour or more, a day or more or a negative count never forms a time that
+    // the edit ignores.
+    const QTime zero(0, 0, 0);
+    const int lowest = zero.secsTo(edit->minimumTime());
+    const int highest = zero.secsTo(edit->maximumTime());
+    setTimeClamped(edit, durationTime(qBound(lowest, seconds, qMax(lowest, highest))));
 }
 
 void myTime::stepBy(int steps)

@@ -20,7 +20,9 @@ int durationSeconds(const QTimeEdit *edit);
 // time or range is ignored.
 void setTimeClamped(QTimeEdit *edit, const QTime &time);
 void setTimeRangeClamped(QTimeEdit *edit, const QTime &minimum, const QTime &maximum);
-// Sets the edit to s seconds as a time of day, held within its range.
+// Sets the edit to s seconds as a time of day, held within its range: any
+// count beyond an end (an hour or more in a minutes:seconds edit, a negative
+// one) stops at that end.
 void setDurationSeconds(QTimeEdit *edit, int seconds);
 // QTime for s seconds (invalid when s is negative or a day or more).
 QTime durationTime(int seconds);

@@ -22,11 +22,6 @@ namespace {
 const QTime noTime(0, 0, 0);
 const QTime fortyMinutes(0, 40, 0);
 
-QTime minutesAndSeconds(int seconds)
-{
-    return QTime(0, seconds / 60, seconds % 60);
-}
-
 QString totalRangeText(int subTimes)
 {
     return minutesSeconds(subTimes) + QStringLiteral(" - 40:00 m.");
@@ -112,11 +107,10 @@ void T47progs::buildPreDryWindow()
     const int storedTotal = numberAt(p, progkey::PreDryTotalTime);
     const int storedTime1 = numberAt(p, progkey::PreDryTime1);
     const int storedTime2 = numberAt(p, progkey::PreDryTime2);
-    // Minutes and seconds only: 3600 s or more forms no valid time and is
-    // ignored, so the edit keeps 00:00.
-    setTimeClamped(preDryTotalTimeEdit, minutesAndSeconds(storedTotal));
-    setTimeClamped(preDryTime1Edit, minutesAndSeconds(storedTime1));
-    setTimeClamped(preDryTime2Edit, minutesAndSeconds(storedTime2));
+    // Times beyond the edits' range, an hour or more included, stop at its end.
+    setDurationSeconds(preDryTotalTimeEdit, storedTotal);
+    setDurationSeconds(preDryTime1Edit, storedTime1);
+    setDurationSeconds(preDryTime2Edit, storedTime2);
     preDryTempBox->setValue(numberAt(p, progkey::PreDryTemp));
     const int lift1 = numberAt(p, progkey::PreDryLift1);
     const int lift2 = numberAt(p, progkey::PreDryLift2);
@@ -135,8 +129,9 @@ void T47progs::buildPreDryWindow()
     setTimeRangeClamped(preDryTime2Edit, noTime, durationTime(total - time1));
     preDryRemainderLabel->setText(minutesSeconds(wrapSub(wrapSub(storedTotal, storedTime1), storedTime2)));
 
-    preDryLift2Box->setRange(lift1, lift3);
-    preDryLift1Box->setRange(0, lift2);
+    // The ranges come from the values the boxes hold (a stored lift beyond
+    // 100 is held there), pulling lower lifts down to keep them in order.
+    row1Lift3Changed();
 
     connect(preDryTotalTimeEdit, &QAbstractSpinBox::editingFinished, this, &T47progs::row1Time1Changed);
     connect(preDryTime1Edit, &QAbstractSpinBox::editingFinished, this, &T47progs::row1Time2Changed);

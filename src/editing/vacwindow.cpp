@@ -133,7 +133,7 @@ void buildVacuumWindow(T47progs &mw, const VacuumWindow &w)
     mw.*w.longFormat = longFormat;
     timeEdit->setCurrentSection(QDateTimeEdit::MinuteSection);
     // Held within the range the edit has at this moment (never wrapped round).
-    setTimeClamped(timeEdit, durationTime(storedTime));
+    setDurationSeconds(timeEdit, storedTime);
 
     const int heatingStart = heatingStartTemp(p, w.heating);
     const int burnTemp = numberAt(p, heatingKeys(w.heating).burnTemp);

@@ -1,6 +1,8 @@
 #include "programs/programfile.h"
+#include "programs/safefile.h"
 
 #include <QFile>
+#include <QThread>
 #include <algorithm>
 #include <boost/property_tree/xml_parser.hpp>
 #include <locale>
@@ -49,79 +51,71 @@ void appendElementLine(QByteArray &out, const Program &root, const char *element
     out += " />\r\n";
 }
 
-// Index just past the first `end` at or after `from`; the end of the text when
-// there is none.
-int skipPast(const QByteArray &text, const char *end, int from)
+// An upper bound of the element nesting that the XML parser can reach in a
+// text: every "<" that is not the start of an end tag counts as one level,
+// and nothing ever counts down. Comments, declarations, quoted values and
+// end tags are deliberately not recognised: a scan that imitates the
+// parser's tokenizer can be misled into counting fewer levels than the
+// parser recurses, while this one can only count too many.
+int nestingBound(const QByteArray &text)
 {
-    const int j = text.indexOf(end, from);
-    return j < 0 ? text.size() : j + static_cast<int>(qstrlen(end));
+    int bound = 0;
+    const int n = text.size();
+    for (int i = 0; i < n; ++i) {
+        if (text[i] == '<' && (i + 1 >= n || text[i + 1] != '/'))
+            ++bound;
+    }
+    return bound;
 }
 
-// Deepest element nesting of an XML text, found by a scan that skips what the
-// parser skips: comments, CDATA sections, processing instructions, the
-// document type (with its bracketed internal subset), and quoted attribute
-// values. The parser recurses once per level, so this bounds its recursion.
-int nestingDepth(const QByteArray &text)
+// Element nesting of a parsed tree; attributes, comments and text are no
+// levels. The recursion is bounded by the scan above.
+int elementDepth(const Program &node)
 {
-    int depth = 0;
     int deepest = 0;
-    const int n = text.size();
-    int i = 0;
-    while (i < n) {
-        if (text[i] != '<') {
-            ++i;
+    for (const auto &child : node) {
+        if (child.first == "<xmlattr>" || child.first == "<xmlcomment>" || child.first == "<xmltext>")
             continue;
-        }
-        if (text.mid(i, 4) == "<!--") {
-            i = skipPast(text, "-->", i + 4);
-        } else if (text.mid(i, 9) == "<![CDATA[") {
-            i = skipPast(text, "]]>", i + 9);
-        } else if (i + 1 < n && text[i + 1] == '?') {
-            i = skipPast(text, "?>", i + 2);
-        } else if (i + 1 < n && text[i + 1] == '!') {
-            // Document type or another declaration: up to the first '>' that
-            // is not inside brackets.
-            int brackets = 0;
-            int j = i + 2;
-            for (; j < n; ++j) {
-                if (text[j] == '[')
-                    ++brackets;
-                else if (text[j] == ']' && brackets > 0)
-                    --brackets;
-                else if (text[j] == '>' && brackets == 0)
-                    break;
-            }
-            i = j + 1;
-        } else if (i + 1 < n && text[i + 1] == '/') {
-            if (depth > 0)
-                --depth;
-            i = skipPast(text, ">", i + 2);
-        } else {
-            // Start tag: up to the first '>' outside a quoted value.
-            char quote = 0;
-            int j = i + 1;
-            for (; j < n; ++j) {
-                const char c = text[j];
-                if (quote) {
-                    if (c == quote)
-                        quote = 0;
-                } else if (c == '"' || c == '\'') {
-                    quote = c;
-                } else if (c == '>') {
-                    break;
-                }
-            }
-            if (j < n && text[j - 1] == '/') {
-                deepest = std::max(deepest, depth + 1);
-            } else {
-                ++depth;
-                deepest = std::max(deepest, depth);
-            }
-            i = j + 1;
-        }
+        deepest = std::max(deepest, 1 + elementDepth(child.second));
     }
     return deepest;
 }
+
+// The XML parser, and the freeing of what it built, recurse once per level.
+// They run on a thread whose stack holds the deepest nesting that the scan
+// lets through (a few kB per level in an instrumented build), so a file
+// that is refused for its depth cannot overflow the caller's stack either.
+// Only trees of at most MaxProgramFileDepth levels leave the thread.
+class ParseThread : public QThread
+{
+public:
+    ParseThread(const QByteArray &text, Program &out) : text(text), out(out) {}
+    bool ok = false;
+    QString error;
+
+private:
+    void run() override
+    {
+        try {
+            std::istringstream stream(std::string(text.constData(), static_cast<size_t>(text.size())));
+            Program parsed;
+            pt::read_xml(stream, parsed, 0);
+            if (elementDepth(parsed) > MaxProgramFileDepth) {
+                error = QStringLiteral("nested too deeply");
+                return;   // `parsed` is freed here, on this thread's stack
+            }
+            out.swap(parsed);
+            ok = true;
+        } catch (const std::exception &e) {
+            error = QString::fromLocal8Bit(e.what());
+        }
+    }
+
+    const QByteArray &text;
+    Program &out;
+};
+
+const uint ParseStackSize = 256u * 1024 * 1024;   // reserved, touched only as deep as used
 
 } // namespace
 
@@ -129,12 +123,29 @@ QByteArray escapeAttribute(const std::string &value)
 {
     QByteArray out;
     out.reserve(static_cast<int>(value.size()));
-    for (char c : value) {
+    const std::size_t n = value.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char c = static_cast<unsigned char>(value[i]);
+        // Characters that an XML 1.0 document cannot hold, not even as a
+        // reference (a name read from "&#0;", a control character): left out,
+        // so that the file always reads back.
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            continue;
+        if (i + 2 < n) {
+            const unsigned char c1 = static_cast<unsigned char>(value[i + 1]);
+            const unsigned char c2 = static_cast<unsigned char>(value[i + 2]);
+            const bool surrogate = c == 0xED && c1 >= 0xA0 && c1 <= 0xBF;   // U+D800..U+DFFF
+            const bool nonCharacter = c == 0xEF && c1 == 0xBF && (c2 == 0xBE || c2 == 0xBF);   // U+FFFE, U+FFFF
+            if (surrogate || nonCharacter) {
+                i += 2;
+                continue;
+            }
+        }
         switch (c) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
         case '"': out += "&quot;"; break;
-        default: out += c; break;
+        default: out += static_cast<char>(c); break;
         }
     }
     return out;
@@ -160,12 +171,11 @@ QByteArray programFileBytes(const Program &p)
     appendAttribute(out, "Locked", attributeOf(ident, "Locked"));
     appendAttribute(out, "Changed", "true");
     out += ">\r\n";
-    bool first = true;
+    // One line per LocalizedName child; comments and other children of a file
+    // made by hand are no names.
     for (const auto &child : ident) {
-        if (first) {
-            first = false;
+        if (child.first != "LocalizedName")
             continue;
-        }
         out += "    <LocalizedName";
         appendAttribute(out, "Language", attributeOf(child.second, "Language"));
         appendAttribute(out, "Name", attributeOf(child.second, "Name"));
@@ -185,54 +195,35 @@ QByteArray programFileBytes(const Program &p)
 
 bool writeFileBytes(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const qint64 written = file.write(bytes);
-    const bool flushed = file.flush();
-    file.close();
-    return written == bytes.size() && flushed && file.error() == QFileDevice::NoError;
+    return writeFileAtomically(path, bytes);
 }
 
 bool parseProgramText(const QByteArray &text, Program &out, QString *error)
 {
-    if (nestingDepth(text) > MaxProgramFileDepth) {
+    if (nestingBound(text) > MaxProgramFileTags) {
         if (error)
             *error = QStringLiteral("nested too deeply");
         return false;
     }
-    try {
-        std::istringstream stream(std::string(text.constData(), static_cast<size_t>(text.size())));
-        Program parsed;
-        pt::read_xml(stream, parsed, 0);
-        out.swap(parsed);
-        return true;
-    } catch (const std::exception &e) {
+    Program parsed;
+    ParseThread thread(text, parsed);
+    thread.setStackSize(ParseStackSize);
+    thread.start();
+    thread.wait();
+    if (!thread.ok) {
         if (error)
-            *error = QString::fromLocal8Bit(e.what());
+            *error = thread.error;
         return false;
     }
+    out.swap(parsed);
+    return true;
 }
 
 bool readProgramFile(const QString &path, Program &out, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("cannot be opened");
+    QByteArray text;
+    if (!readRegularFile(path, MaxProgramFileSize, text, error))
         return false;
-    }
-    if (file.size() > MaxProgramFileSize) {
-        if (error)
-            *error = QStringLiteral("too large");
-        return false;
-    }
-    const QByteArray text = file.read(MaxProgramFileSize + 1);
-    if (text.size() > MaxProgramFileSize) {
-        if (error)
-            *error = QStringLiteral("too large");
-        return false;
-    }
     // A file that parses but holds no program (an empty or truncated file,
     // some other XML document) counts as unparsable.
     Program parsed;

@@ -9,27 +9,35 @@
 
 #include "programs/programrecord.h"
 
-// Larger files and deeper nesting are refused before parsing: a real program
-// file is about 1.5 kB and three levels deep.
+// Larger files and deeper nesting are refused: a real program file is about
+// 1.5 kB and three levels deep. Before parsing, a scan that can only count
+// too many bounds the nesting by the number of "<" that could open an
+// element; after parsing, the tree's element depth must be within
+// MaxProgramFileDepth, so that copying and freeing a tree that was let
+// through can never exhaust the stack.
 constexpr qint64 MaxProgramFileSize = 256 * 1024;
 constexpr int MaxProgramFileDepth = 32;
+constexpr int MaxProgramFileTags = 16384;
 
-// Attribute value with "&", "<" and '"' written as references.
+// Attribute value with "&", "<" and '"' written as references; characters that
+// XML 1.0 cannot hold (control characters but tab, LF and CR; U+FFFE, U+FFFF;
+// encoded surrogates) are left out.
 QByteArray escapeAttribute(const std::string &value);
 
 // The bytes of a program file for `p`. Missing keys are written as empty values.
 QByteArray programFileBytes(const Program &p);
 
-// Writes the bytes completely to `path` (created or truncated); false when the
-// file cannot be opened, written in full or closed.
+// Replaces `path` by a complete file holding the bytes (temporary name, then
+// rename; see writeFileAtomically); false, with the old file left as it was,
+// when the new one cannot be written in full.
 bool writeFileBytes(const QString &path, const QByteArray &bytes);
 
 // Parses XML text into `out`; `out` is replaced only when the whole text parsed.
 // On failure returns false and sets `error`.
 bool parseProgramText(const QByteArray &text, Program &out, QString *error = nullptr);
 
-// Reads and parses a program file. Returns false when it cannot be opened,
-// is too large or too deep, does not parse, or has no CProgram root element;
+// Reads and parses a program file. Returns false when it is not a regular
+// file (a folder, FIFO or device), cannot be opened, is too large or too deep, does not parse, or has no CProgram root element;
 // `out` is then unchanged.
 bool readProgramFile(const QString &path, Program &out, QString *error = nullptr);
 

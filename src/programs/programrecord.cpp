@@ -101,13 +101,9 @@ std::vector<Program *> localizedEntries(Program &p)
     Program *ident = const_cast<Program *>(findNode(p, progkey::Identification));
     if (!ident)
         return entries;
-    bool first = true;
     for (auto &child : *ident) {
-        if (first) {   // the attribute child
-            first = false;
-            continue;
-        }
-        entries.push_back(&child.second);
+        if (child.first == "LocalizedName")
+            entries.push_back(&child.second);
     }
     return entries;
 }

@@ -66,8 +66,9 @@ void putValue(Program &p, const char *key, const std::string &value);
 void putNumber(Program &p, const char *key, int value);
 void putSwitch(Program &p, const char *key, bool on);
 
-// The localized-name children: the children of CProgram.Identification after
-// its attribute child, in file order. Empty when Identification is missing.
+// The localized-name children: the LocalizedName children of
+// CProgram.Identification in file order (its attribute child and comments are
+// no names). Empty when Identification is missing.
 std::vector<Program *> localizedEntries(Program &p);
 std::vector<const Program *> localizedEntries(const Program &p);
 // "<xmlattr>.Name" of a localized entry, empty when missing.

@@ -19,6 +19,8 @@ bool T47progs::writeProgramSet(bool padTo300, QString targetDir)
     } else {
         for (int k = 1; k <= count; ++k) {
             const Program &program = k <= editCount ? editPrograms[k - 1] : templateProgram;
+            // Written under a temporary name and renamed over the old file
+            // only when complete: a full disk leaves the old file.
             const QString path = target.absoluteFilePath(programFileName(k));
             if (!writeFileBytes(path, programFileBytes(program))) {
                 std::printf("Could not write %s\n", qPrintable(path));
@@ -43,6 +45,11 @@ void T47progs::readProgramSet(QString folder)
         if (!readProgramFile(path, loadedPrograms[n - 1], &error)) {
             std::printf("Program file %s not read: %s\n", qPrintable(path), qPrintable(error));
             std::fflush(stdout);
+            // The set ends here; a silent cut would look like a complete set.
+            showMessage(tr("The program file %1 could not be read. Only the programs before it "
+                           "were loaded.")
+                            .arg(QDir::toNativeSeparators(path)),
+                        ErrorMessage);
             break;
         }
         loadedCount = n;

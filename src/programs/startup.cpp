@@ -5,6 +5,7 @@
 #include "app/popupwidgets.h"
 #include "app/fpu.h"
 #include "programs/programfile.h"
+#include "programs/safefile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,11 +27,12 @@
 namespace {
 
 // First line of a small text file without its line end; empty when the file
-// is missing or unreadable. `ok` tells whether the file could be read.
+// is missing, unreadable or no regular file (a FIFO would block the start).
+// `ok` tells whether the file could be read.
 QByteArray firstLine(const QString &path, bool *ok = nullptr)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!openRegularFile(file, path)) {
         if (ok)
             *ok = false;
         return QByteArray();
@@ -113,8 +115,10 @@ T47progs::T47progs()
                     diagnostic("Could not delete Quma Programs\n");
                 }
             }
-            copyPreinstalledSets();
-            writeFileBytes(versionFile, programVersion + "\r\n");
+            // The new version is recorded only when every preinstalled file
+            // is in place; otherwise the next start removes and copies again.
+            if (copyPreinstalledSets())
+                writeFileBytes(versionFile, programVersion + "\r\n");
         }
     }
 
@@ -220,29 +224,41 @@ void T47progs::createUserDataFolder()
         return;
     if (!QDir().mkpath(userDataDir.path()))
         showMessage(tr("Could not create home working directory!"), ErrorMessage);
-    writeFileBytes(userDataDir.path() + QStringLiteral("/version.txt"), programVersion + "\r\n");
-    if (!QDir().mkpath(programSetsDir.path()))
+    // Until every preinstalled file is in place the version file holds an
+    // empty line: a start after an interrupted or failed copy then sees
+    // another version and copies again.
+    const QString versionFile = userDataDir.path() + QStringLiteral("/version.txt");
+    writeFileBytes(versionFile, "\r\n");
+    bool complete = QDir().mkpath(programSetsDir.path());
+    if (!complete)
         showMessage(tr("Could not create home programs directory!"), ErrorMessage);
-    copyPreinstalledSets();
+    if (copyPreinstalledSets() && complete)
+        writeFileBytes(versionFile, programVersion + "\r\n");
 }
 
-void T47progs::copyPreinstalledSets()
+bool T47progs::copyPreinstalledSets()
 {
+    bool complete = true;
     const QDir source(startDir.absoluteFilePath(QStringLiteral("data/programs")));
     for (const QString &name : sortedFolders(source)) {
         if (!name.startsWith(QLatin1Char('_')))
             continue;
         const QString targetPath = programSetsDir.path() + QLatin1Char('/') + name;
-        if (!QDir().mkpath(targetPath))
+        if (!QDir().mkpath(targetPath)) {
             showMessage(tr("Could not create program directory!"), ErrorMessage);
+            complete = false;
+        }
         const QDir from(source.filePath(name));
         for (const QString &file : from.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
-            // QFile::copy never overwrites: a file left over from a failed
-            // removal counts as not copied.
-            if (!QFile::copy(from.filePath(file), targetPath + QLatin1Char('/') + file))
+            // Never overwrites: a file left over from a failed removal counts
+            // as not copied. A copy cut short by a full disk leaves no file.
+            if (!copyRegularFile(from.filePath(file), targetPath + QLatin1Char('/') + file)) {
                 showMessage(tr("Could not copy programs!"), ErrorMessage);
+                complete = false;
+            }
         }
     }
+    return complete;
 }
 
 void T47progs::loadStandardSet()

@@ -1,0 +1,172 @@
+#include "programs/safefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+void setError(QString *error, const char *text)
+{
+    if (error)
+        *error = QString::fromLatin1(text);
+}
+
+// A name beside `path` that no one else uses: hidden and with a suffix that
+// no reader of program sets or state files looks at.
+QString temporaryNameFor(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.absolutePath() + QLatin1String("/.") + info.fileName() + QLatin1Char('.')
+           + QString::number(QRandomGenerator::global()->generate(), 36)
+           + QLatin1String(".tmp");
+}
+
+bool replaceFile(const QString &from, const QString &to)
+{
+#ifdef Q_OS_UNIX
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#else
+    // No atomic replace through QtCore here: the old file goes only once the
+    // new one is complete.
+    if (QFile::exists(to) && !QFile::remove(to))
+        return false;
+    return QFile::rename(from, to);
+#endif
+}
+
+} // namespace
+
+bool isRegularFile(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+bool openRegularFile(QFile &file, const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+#ifdef Q_OS_UNIX
+    // O_NONBLOCK keeps open() from waiting for a FIFO's writer; the type is
+    // then checked on the descriptor that will be read.
+    int fd;
+    do {
+        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        ::close(fd);
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    if (!isRegularFile(path))
+        return false;
+    file.setFileName(path);
+    return file.open(QIODevice::ReadOnly);
+#endif
+}
+
+bool readRegularFile(const QString &path, qint64 maxSize, QByteArray &out, QString *error)
+{
+    QFile file;
+    if (!openRegularFile(file, path)) {
+        setError(error, "cannot be opened as a regular file");
+        return false;
+    }
+    if (file.size() > maxSize) {
+        setError(error, "too large");
+        return false;
+    }
+    // The size may change while reading: never take more than the limit.
+    QByteArray bytes;
+    bytes.reserve(static_cast<int>(qMin<qint64>(file.size(), maxSize)));
+    char buffer[16384];
+    for (;;) {
+        const qint64 n = file.read(buffer, sizeof buffer);
+        if (n < 0) {
+            setError(error, "read error");
+            return false;
+        }
+        if (n == 0)
+            break;
+        if (bytes.size() + n > maxSize) {
+            setError(error, "too large");
+            return false;
+        }
+        bytes.append(buffer, static_cast<int>(n));
+    }
+    out.swap(bytes);
+    return true;
+}
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    if (path.isEmpty())
+        return false;
+    QString temporary;
+    QFile file;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = temporaryNameFor(path);
+        file.setFileName(temporary);
+        // Unbuffered: every write goes to the file system at once, so its
+        // result tells whether the disk took all of it.
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            break;
+        if (file.error() != QFileDevice::OpenError || !QFileInfo(temporary).exists())
+            return false;   // not a name clash: the folder is not writable
+    }
+    if (!file.isOpen())
+        return false;
+
+    bool ok = true;
+    qint64 done = 0;
+    while (ok && done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            ok = false;
+        else
+            done += n;
+    }
+#ifdef Q_OS_UNIX
+    if (ok && ::fsync(file.handle()) != 0)
+        ok = false;
+#endif
+    file.close();
+    ok = ok && file.error() == QFileDevice::NoError && done == bytes.size();
+    if (ok)
+        ok = replaceFile(temporary, path);
+    if (!ok)
+        QFile::remove(temporary);
+    return ok;
+}
+
+bool copyRegularFile(const QString &from, const QString &to, qint64 maxSize)
+{
+    if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
+        return false;
+    QByteArray bytes;
+    if (!readRegularFile(from, maxSize, bytes))
+        return false;
+    return writeFileAtomically(to, bytes);
+}

@@ -1,0 +1,42 @@
+// Safe handling of files that the program did not write itself, and of files
+// that hold user data: reading opens regular files only (a FIFO would block
+// forever, a device could be endless), and writing replaces a file only by a
+// complete new one. Needs nothing but QtCore.
+#ifndef SAFEFILE_H
+#define SAFEFILE_H
+
+#include <QByteArray>
+#include <QString>
+
+class QFile;
+
+// True when `path` names a regular file, following symbolic links: false for
+// folders, FIFOs, sockets, devices, dangling links and missing files.
+bool isRegularFile(const QString &path);
+
+// Opens `path` read-only when it is a regular file, without ever blocking on
+// a FIFO (checked on the opened file itself, so a file swapped in after a
+// check cannot slip through). `file` must not be open. False otherwise.
+bool openRegularFile(QFile &file, const QString &path);
+
+// Reads a whole regular file of at most `maxSize` bytes into `out`. False
+// when the file is missing, not regular, larger than `maxSize` or cannot be
+// read; `error` then says why and `out` is unchanged.
+bool readRegularFile(const QString &path, qint64 maxSize, QByteArray &out,
+                     QString *error = nullptr);
+
+// Replaces (or creates) the file at `path` by one holding exactly `bytes`:
+// writes a temporary file in the same folder, checks the length of every
+// write, flushes it to disk and renames it over `path` only when it is
+// complete. On failure the old file is left as it was, the temporary file
+// is removed and the result is false.
+bool writeFileAtomically(const QString &path, const QByteArray &bytes);
+
+// Copies the regular file `from` to `to`, which must not exist yet, through
+// writeFileAtomically, so that `to` either appears complete or not at all.
+// False when `to` exists, `from` is not a regular file of at most `maxSize`
+// bytes, or the copy fails.
+bool copyRegularFile(const QString &from, const QString &to,
+                     qint64 maxSize = qint64(64) * 1024 * 1024);
+
+#endif // SAFEFILE_H
