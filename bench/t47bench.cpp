@@ -16,6 +16,7 @@
 // refill: fillEditTable() with 300 programs in the shown main window, against
 //   a shown QTableWidget getting the same 900 strings; both until the event
 //   queue is empty (the table is repainted).
+#include "app/mainwindow.h"
 #include "app/t47progs.h"
 #include "programs/programfile.h"
 
@@ -271,11 +272,7 @@ int main(int argc, char *argv[])
         benchStartup(runs, binDir, results);
 
     if (wanted(names, "refill")) {
-        auto window = std::make_unique<T47progs>();
-        window->resize(760, 750);
-        window->setMinimumSize(760, 700);
-        window->setWindowTitle(QStringLiteral("QUMA Ignisto k-Arc"));
-        window->show();
+        const std::unique_ptr<T47progs> window = showMainWindow();
         QApplication::processEvents();
         if (wanted(names, "refill"))
             benchRefill(std::max(runs, 31), *window, results);

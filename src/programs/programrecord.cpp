@@ -132,10 +132,10 @@ void setEntryName(Program &entry, const std::string &name)
 static std::string shownName(const Program &ident, const Program *defaultName, int lang)
 {
     if (lang >= 0 && lang < 7) {
-        // The localized names follow the attribute child.
-        int index = -1;
+        // The localized names are the LocalizedName children, in file order.
+        int index = 0;
         for (const auto &child : ident) {
-            if (index++ != lang)
+            if (child.first != "LocalizedName" || index++ != lang)
                 continue;
             std::string name = entryName(child.second);
             if (!name.empty())
