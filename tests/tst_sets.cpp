@@ -44,7 +44,8 @@ struct Library
     }
     void click(QWidget *window, const char *button)
     {
-        QTest::mouseClick(window->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+        QTest::mouseClick(qstrcmp(button, "ok") == 0 ? findOkButton(window) : findCancelButton(window),
+                          Qt::LeftButton);
     }
     // Opens the Save window, types the name and presses OK.
     void save(const QString &name)
