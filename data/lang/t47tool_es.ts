@@ -465,7 +465,7 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="83"/>
         <source>Export failed: the archive could not be created.</source>
-        <translation>Error en la exportación: no se pudo crear el archivo comprimido.</translation>
+        <translation>Error en la exportación: no se pudo crear el paquete.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="125"/>
@@ -485,7 +485,7 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="152"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
-        <translation>El archivo está dañado o no contiene programas. Se han conservado los programas cargados.</translation>
+        <translation>El paquete está dañado o no contiene programas. Se han conservado los programas cargados.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pctransfer.cpp" line="27"/>

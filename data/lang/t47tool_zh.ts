@@ -410,7 +410,7 @@
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="105"/>
         <source>Select USB drive:</source>
-        <translation>选择U 盘：</translation>
+        <translation>选择 U 盘：</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="65"/>
@@ -425,7 +425,7 @@
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="119"/>
         <source>Export failed: programs.qpk could not be written to the USB stick.</source>
-        <translation>导出失败：无法将 programs.qpk 写入U 盘。</translation>
+        <translation>导出失败：无法将 programs.qpk 写入 U 盘。</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="128"/>
@@ -455,7 +455,7 @@
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="177"/>
         <source>Preparing failed: the USB stick could not be prepared.</source>
-        <translation>准备失败：无法准备U 盘。</translation>
+        <translation>准备失败：无法准备 U 盘。</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="75"/>
