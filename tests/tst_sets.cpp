@@ -44,7 +44,8 @@ struct Library
     }
     void click(QWidget *window, const char *button)
     {
-        QTest::mouseClick(window->findChild<QPushButton *>(QLatin1String(button)), Qt::LeftButton);
+        QTest::mouseClick(qstrcmp(button, "ok") == 0 ? findOkButton(window) : findCancelButton(window),
+                          Qt::LeftButton);
     }
     // Opens the Save window, types the name and presses OK.
     void save(const QString &name)
@@ -261,6 +262,7 @@ private slots:
         QTest::newRow("new set") << "none" << int(SetReplace::Replaced);
         QTest::newRow("old set replaced") << "set" << int(SetReplace::Replaced);
         QTest::newRow("a file in the way") << "file" << int(SetReplace::TargetBlocked);
+        QTest::newRow("a link to a folder elsewhere") << "link" << int(SetReplace::Replaced);
     }
 
     void replacingASetFolder()
@@ -277,11 +279,18 @@ private slots:
         QVERIFY(QFileInfo(staging).fileName().startsWith('.'));
         if (old == "file")
             QVERIFY(QFile(target).open(QIODevice::WriteOnly));
+        const QString elsewhere = dir.path() + "/elsewhere";
+        if (old == "link") {
+            QVERIFY(QDir().mkpath(elsewhere) && QFile(elsewhere + "/keep.xml").open(QIODevice::WriteOnly));
+            QVERIFY(QFile::link(elsewhere, target));
+        }
         QVERIFY(QFile(staging + "/pro_001.xml").open(QIODevice::WriteOnly));
 
         QCOMPARE(int(replaceSetFolder(staging, target)), result);
         const QStringList left = QDir(library).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QCOMPARE(left, QStringList{"Set"});
+        if (old == "link")   // the folder it pointed to is left alone
+            QCOMPARE(filesIn(elsewhere), QStringList{"keep.xml"});
         if (old == "file")
             QVERIFY(QFileInfo(target).isFile());
         else

@@ -7,9 +7,20 @@
 //
 // The page's <html lang="..."> chooses the font: Chinese pages are set in a
 // CJK font, the others in a sans-serif font with the CJK font as fallback.
+// Messages (class "msg") are italic, but upright in Chinese.
+//
+// The pages are cut here rather than by QTextDocument::print(): its layout
+// splits table rows (and lines holding a picture) across the page end and
+// draws the rest into the bottom margin. Here the document is laid out as one
+// long column and each page ends before the first row, line or heading that
+// would not fit; "page-break-before: always" is honoured. With the variable
+// T47_MANUAL_PAGES naming a folder, every page is also written there as a PNG
+// picture for a look by eye.
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
@@ -18,9 +29,15 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -57,6 +74,124 @@ protected:
 private:
     QString svgDir;
 };
+
+// A stretch of the laid-out column that must not be cut by a page end.
+struct Span
+{
+    qreal top;
+    qreal bottom;
+};
+
+// Every table row, every line of text and every heading with the first line
+// after it, in document coordinates; and the places where a page must begin.
+void collectSpans(const QTextDocument &document, std::vector<Span> *spans, std::vector<qreal> *breaks)
+{
+    // Table measures are given in pixels of a 96 dpi screen and scaled by the
+    // layout to its paint device.
+    const qreal scale = document.documentLayout()->paintDevice()->logicalDpiY() / 96.0;
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QRectF rect = layout->blockBoundingRect(block);
+        const QTextLayout *lines = block.layout();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            spans->push_back({rect.top() + line.y(), rect.top() + line.y() + line.height()});
+        }
+        const QTextBlockFormat format = block.blockFormat();
+        if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            breaks->push_back(rect.top() - format.topMargin());
+        if (format.headingLevel() > 0 && block.next().isValid() && block.next().layout()->lineCount() > 0) {
+            const QRectF next = layout->blockBoundingRect(block.next());
+            const QTextLine first = block.next().layout()->lineAt(0);
+            spans->push_back({rect.top(), next.top() + first.y() + first.height()});
+        }
+    }
+    // Table rows: from their top border to the bottom of their lowest cell
+    // text (a page may end in the blank padding below it).
+    std::vector<QTextFrame *> frames{document.rootFrame()};
+    while (!frames.empty()) {
+        QTextFrame *frame = frames.back();
+        frames.pop_back();
+        const QList<QTextFrame *> children = frame->childFrames();
+        frames.insert(frames.end(), children.begin(), children.end());
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table)
+            continue;
+        if (table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            breaks->push_back(layout->frameBoundingRect(table).top());
+        const qreal pad = (table->format().cellPadding() + table->format().border()
+                           + table->format().cellSpacing()) * scale + 1;
+        for (int r = 0; r < table->rows(); ++r) {
+            qreal top = 0, bottom = 0;
+            bool any = false;
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                if (!cell.isValid() || cell.row() != r || cell.rowSpan() != 1)
+                    continue;
+                for (QTextBlock b = cell.firstCursorPosition().block();
+                     b.isValid() && b.position() <= cell.lastCursorPosition().position(); b = b.next()) {
+                    const QRectF rect = layout->blockBoundingRect(b);
+                    top = any ? std::min(top, rect.top()) : rect.top();
+                    bottom = any ? std::max(bottom, rect.bottom()) : rect.bottom();
+                    any = true;
+                }
+            }
+            if (any)
+                spans->push_back({top - pad, bottom});
+        }
+    }
+    std::sort(breaks->begin(), breaks->end());
+}
+
+// Where the page that begins at `start` ends: at most `height` further down,
+// before the first span that would be cut, at a forced page start, or at the
+// end of the document. A span taller than a page is cut all the same.
+qreal pageEnd(qreal start, qreal height, qreal documentEnd, const std::vector<Span> &spans,
+              const std::vector<qreal> &breaks)
+{
+    for (qreal forced : breaks)
+        if (forced > start + 1 && forced < start + height)
+            return forced;
+    if (start + height >= documentEnd)
+        return documentEnd;
+    qreal end = start + height;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Span &span : spans)
+            if (span.top < end && span.bottom > end && span.top > start) {
+                end = span.top;
+                moved = true;
+            }
+    }
+    return end > start + 1 ? end : start + height;
+}
+
+// Draws the stretch [top, bottom) of the laid-out document at `origin`, and
+// the page number at the bottom right as QTextDocument::print() places it.
+void drawPage(QPainter &painter, const QTextDocument &document, const QRectF &page, qreal margin,
+              qreal top, qreal bottom, int number)
+{
+    painter.save();
+    painter.translate(margin, margin - top);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = QRectF(0, top, page.width() - 2 * margin, bottom - top);
+    context.palette.setColor(QPalette::Text, Qt::black);
+    painter.setClipRect(context.clip);
+    document.documentLayout()->draw(&painter, context);
+    painter.restore();
+
+    // Sized for the resolution the document was laid out for, so that a
+    // scaled picture of the page shows the number as the PDF does.
+    const int dpi = document.documentLayout()->paintDevice()->logicalDpiY();
+    QFont font = document.defaultFont();
+    font.setPixelSize(qRound(font.pointSizeF() * dpi / 72));
+    painter.setFont(font);
+    const QString text = QString::number(number);
+    const QPointF position(page.width() - margin,
+                           page.height() - margin + painter.fontMetrics().ascent() + 5 * dpi / 72.0);
+    painter.drawText(qRound(position.x() - painter.fontMetrics().horizontalAdvance(text)), qRound(position.y()),
+                     text);
+}
 
 QByteArray readAll(const char *path, bool *ok)
 {
@@ -99,7 +234,11 @@ int main(int argc, char *argv[])
 
     ManualDocument document(QString::fromLocal8Bit(argv[3]));
     document.setDefaultFont(font);
-    document.setDefaultStyleSheet(css);
+    // The CJK font has no italic face, and a slanted copy of its glyphs reads
+    // badly: Chinese messages are set upright, marked by their colour.
+    document.setDefaultStyleSheet(lang == QLatin1String("zh")
+                                      ? css + QStringLiteral("\n.msg { font-style: normal; color: #23238c; }\n")
+                                      : css);
     document.setHtml(html);
     if (!document.missing.isEmpty()) {
         std::fprintf(stderr, "%s: missing pictures: %s\n", argv[1],
@@ -113,9 +252,49 @@ int main(int argc, char *argv[])
     writer.setResolution(600);
     writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
     writer.setCreator(QStringLiteral("QUMA Ignisto k-Arc"));
-    // Not paginated by us: print() lays the page out with 2 cm margins and
-    // numbers the pages.
-    document.print(&writer);
+
+    // Laid out for the writer's resolution in one column of the page's width
+    // less 2 cm margins; pages are cut from it below.
+    const QRectF page(0, 0, writer.width(), writer.height());
+    const qreal margin = int((2 / 2.54) * writer.logicalDpiY());
+    document.documentLayout()->setPaintDevice(&writer);
+    document.setTextWidth(page.width() - 2 * margin);
+    const qreal bodyHeight = page.height() - 2 * margin;
+    const qreal documentEnd = document.documentLayout()->documentSize().height();
+    std::vector<Span> spans;
+    std::vector<qreal> breaks;
+    collectSpans(document, &spans, &breaks);
+    std::vector<std::pair<qreal, qreal>> pages;
+    for (qreal top = 0; top < documentEnd - 1;) {
+        const qreal bottom = pageEnd(top, bodyHeight, documentEnd, spans, breaks);
+        pages.push_back({top, bottom});
+        top = bottom;
+    }
+
+    QPainter painter(&writer);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        drawPage(painter, document, page, margin, pages[i].first, pages[i].second, int(i) + 1);
+    }
+    painter.end();
+
+    const QString pictures = qEnvironmentVariable("T47_MANUAL_PAGES");
+    if (!pictures.isEmpty()) {
+        // One picture per page at a tenth of the writer's resolution.
+        QDir().mkpath(pictures);
+        for (size_t i = 0; i < pages.size(); ++i) {
+            QImage image((page.size() / 10).toSize(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter picture(&image);
+            picture.scale(0.1, 0.1);
+            drawPage(picture, document, page, margin, pages[i].first, pages[i].second, int(i) + 1);
+            picture.end();
+            image.save(QStringLiteral("%1/%2_%3.png")
+                           .arg(pictures, QFileInfo(QString::fromLocal8Bit(argv[2])).completeBaseName())
+                           .arg(i + 1));
+        }
+    }
     if (!QFileInfo(QString::fromLocal8Bit(argv[2])).size()) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;

@@ -103,7 +103,11 @@ SetReplace replaceSetFolder(const QString &staging, const QString &target, bool 
         QDir(staging).removeRecursively();
         return SetReplace::Failed;
     }
-    if (hasOld && !removeSetFolder(aside, nullptr) && oldNotRemoved)
+    // A set that was a link to a folder elsewhere loses only the link.
+    const bool removed = !hasOld
+                         || (QFileInfo(aside).isSymLink() ? QFile::remove(aside)
+                                                          : removeSetFolder(aside, nullptr));
+    if (!removed && oldNotRemoved)
         *oldNotRemoved = true;
     return SetReplace::Replaced;
 }

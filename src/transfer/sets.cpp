@@ -8,12 +8,10 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -113,28 +111,10 @@ void T47progs::buildSetWindow(int kind)
     middle->addWidget(table);
     fillSetTable(table, withPreinstalled);
 
-    QPushButton *cancel = dialogButton(":/data/images/cancel.png");
-    QPushButton *ok = dialogButton(":/data/images/ok.png");
-    cancel->setObjectName(QStringLiteral("cancel"));
-    ok->setObjectName(QStringLiteral("ok"));
-    connect(cancel, &QPushButton::clicked, this, spec.cancelSlot);
-    connect(ok, &QPushButton::clicked, this, spec.okSlot);
-
-    auto *title = new QLabel(tr(spec.title));
-    title->setFont(popupFont());
-
-    auto *titleRow = new QHBoxLayout;
-    titleRow->addStretch();
-    titleRow->addWidget(title);
-    titleRow->addStretch();
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(cancel);
-    buttonRow->addStretch();
-    buttonRow->addWidget(ok);
     auto *column = new QVBoxLayout;
-    column->addLayout(titleRow);
+    column->addLayout(titleRow(tr(spec.title)));
     column->addLayout(middle);
-    column->addLayout(buttonRow);
+    column->addLayout(okCancelRow(this, spec.okSlot, spec.cancelSlot));
 
     QWidget *window = replacePopup(this->*spec.window);
     window->setWindowTitle(tr(spec.title));
