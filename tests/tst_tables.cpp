@@ -214,10 +214,14 @@ private slots:
 
     void namesAndMaterialsPassTranslation()
     {
-        w->loadedPrograms[0] = namedProgram("Crown", "Zirconia");
-        w->loadedCount = 1;
-        w->editPrograms[0] = namedProgram("Crown", "Zirconia");
-        w->editCount = 1;
+        // Repeated texts in later rows are translated alike; other texts stay.
+        for (Program *list : {w->loadedPrograms, w->editPrograms}) {
+            list[0] = namedProgram("Crown", "Zirconia");
+            list[1] = namedProgram("Bridge", "Glass");
+            list[2] = namedProgram("Crown", "Zirconia");
+        }
+        w->loadedCount = 3;
+        w->editCount = 3;
         FakeTranslator translator;
         QCoreApplication::installTranslator(&translator);
         w->fillLoadedTable();
@@ -230,8 +234,12 @@ private slots:
             for (int c = 0; c < 3; ++c)
                 headers << table->horizontalHeaderItem(c)->text();
             QCOMPARE(headers, (QStringList{"No.", "Mat.", "Title"}));
-            QCOMPARE(cell(table, 0, 1), QStringLiteral("Zirkon"));
-            QCOMPARE(cell(table, 0, 2), QStringLiteral("Krone"));
+            for (int row : {0, 2}) {
+                QCOMPARE(cell(table, row, 1), QStringLiteral("Zirkon"));
+                QCOMPARE(cell(table, row, 2), QStringLiteral("Krone"));
+            }
+            QCOMPARE(cell(table, 1, 1), QStringLiteral("Glass"));
+            QCOMPARE(cell(table, 1, 2), QStringLiteral("Bridge"));
         }
         QCOMPARE(w->programNameLabel->text(), QStringLiteral("Krone"));
         QCOMPARE(w->materialLabel->text(), QStringLiteral("Zirkon"));

@@ -22,7 +22,7 @@ namespace {
 
 QAction *commandAction(const char *image, const QString &text, QObject *parent)
 {
-    return new QAction(QIcon(imagePath(image)), text, parent);
+    return new QAction(embeddedIcon(imagePath(image)), text, parent);
 }
 
 QWidget *toolBarGap()
@@ -61,7 +61,7 @@ void T47progs::createMenus()
     languageGroup = new QActionGroup(this);
     languageGroup->setExclusive(true);
     for (int i = 0; i < LanguageCount; ++i) {
-        languageActions[i] = new QAction(QIcon(imagePath(Languages[i].flag)),
+        languageActions[i] = new QAction(embeddedIcon(imagePath(Languages[i].flag)),
                                          QString::fromLatin1(Languages[i].label), this);
         languageActions[i]->setCheckable(true);
         languageGroup->addAction(languageActions[i]);
@@ -89,12 +89,12 @@ void T47progs::createMenus()
         languageMenu->addAction(action);
 
     helpMenu = menuBar()->addMenu(tr("&Help"));
-    QAction *contents = helpMenu->addAction(QIcon(imagePath("manual")), tr("&Contents"));
+    QAction *contents = helpMenu->addAction(embeddedIcon(imagePath("manual")), tr("&Contents"));
     connect(contents, &QAction::triggered, this, &T47progs::helpcontents);
-    QAction *instructions = helpMenu->addAction(QIcon(imagePath("manual")),
+    QAction *instructions = helpMenu->addAction(embeddedIcon(imagePath("manual")),
                                                 tr("&Instructions"));
     connect(instructions, &QAction::triggered, this, &T47progs::helpcontents2);
-    QAction *about = helpMenu->addAction(QIcon(imagePath("info")), tr("&About"));
+    QAction *about = helpMenu->addAction(embeddedIcon(imagePath("info")), tr("&About"));
     connect(about, &QAction::triggered, this, &T47progs::aboutwindow);
 }
 

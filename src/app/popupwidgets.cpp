@@ -2,12 +2,42 @@
 #include "app/images.h"
 #include "editing/mytime.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+namespace {
+
+QHash<QString, QIcon> &iconCache()
+{
+    static QHash<QString, QIcon> icons;
+    return icons;
+}
+
+// The icons go with the application object, before the toolkit shuts down.
+void clearIconCache()
+{
+    iconCache().clear();
+}
+
+} // namespace
+
+QIcon embeddedIcon(const QString &path)
+{
+    QHash<QString, QIcon> &icons = iconCache();
+    auto it = icons.find(path);
+    if (it == icons.end()) {
+        if (icons.isEmpty())
+            qAddPostRoutine(clearIconCache);
+        it = icons.insert(path, QIcon(path));
+    }
+    return *it;
+}
 
 QFont popupFont()
 {
@@ -38,7 +68,7 @@ QVBoxLayout *popupColumn(const QString &title)
 QPushButton *dialogButton(const char *icon)
 {
     auto *button = new QPushButton;
-    button->setIcon(QIcon(imageResource(icon)));
+    button->setIcon(embeddedIcon(imageResource(icon)));
     button->setIconSize(QSize(32, 32));
     return button;
 }

@@ -10,12 +10,18 @@
 #include <QTime>
 
 class QFont;
+class QIcon;
 class QLabel;
 class QSpinBox;
 class QString;
 class QVBoxLayout;
 class QWidget;
 class myTime;
+
+// The icon of an embedded image. Each image is decoded once per run and its
+// icon shared (icons are implicitly shared), however often actions, menus and
+// buttons are built anew.
+QIcon embeddedIcon(const QString &path);
 
 // Arial, 12 points, bold: titles, captions and message boxes.
 QFont popupFont();

@@ -2,8 +2,32 @@
 
 #include <climits>
 #include <cctype>
+#include <cstring>
 
 namespace pt = boost::property_tree;
+
+namespace {
+
+// The node at a dotted key, found the way get_child() finds it (the first
+// child of each name along the path) but without building a path object:
+// the tables and the overview look up several keys of every program.
+const Program *findNode(const Program &p, const char *key)
+{
+    const Program *node = &p;
+    for (;;) {
+        const char *dot = std::strchr(key, '.');
+        const std::string name = dot ? std::string(key, dot) : std::string(key);
+        const auto it = node->find(name);
+        if (it == node->not_found())
+            return nullptr;
+        node = &it->second;
+        if (!dot)
+            return node;
+        key = dot + 1;
+    }
+}
+
+} // namespace
 
 int readNumber(const std::string &text)
 {
@@ -36,12 +60,12 @@ int readNumber(const std::string &text)
 
 bool hasKey(const Program &p, const char *key)
 {
-    return static_cast<bool>(p.get_child_optional(pt::ptree::path_type(key, '.')));
+    return findNode(p, key) != nullptr;
 }
 
 std::string valueAt(const Program &p, const char *key)
 {
-    auto child = p.get_child_optional(pt::ptree::path_type(key, '.'));
+    const Program *child = findNode(p, key);
     return child ? child->data() : std::string();
 }
 
@@ -74,7 +98,7 @@ void putSwitch(Program &p, const char *key, bool on)
 std::vector<Program *> localizedEntries(Program &p)
 {
     std::vector<Program *> entries;
-    auto ident = p.get_child_optional(pt::ptree::path_type(progkey::Identification, '.'));
+    Program *ident = const_cast<Program *>(findNode(p, progkey::Identification));
     if (!ident)
         return entries;
     for (auto &child : *ident) {
@@ -94,7 +118,7 @@ std::vector<const Program *> localizedEntries(const Program &p)
 
 std::string entryName(const Program &entry)
 {
-    auto name = entry.get_child_optional(pt::ptree::path_type("<xmlattr>.Name", '.'));
+    const Program *name = findNode(entry, "<xmlattr>.Name");
     return name ? name->data() : std::string();
 }
 
@@ -103,17 +127,46 @@ void setEntryName(Program &entry, const std::string &name)
     entry.put(pt::ptree::path_type("<xmlattr>.Name", '.'), name);
 }
 
-std::string displayName(const Program &p, int lang)
+// The name shown in language `lang` of an identification element whose
+// default name is `defaultName` (null when missing).
+static std::string shownName(const Program &ident, const Program *defaultName, int lang)
 {
     if (lang >= 0 && lang < 7) {
-        const auto entries = localizedEntries(p);
-        if (lang < static_cast<int>(entries.size())) {
-            const std::string name = entryName(*entries[lang]);
+        // The localized names are the LocalizedName children, in file order.
+        int index = 0;
+        for (const auto &child : ident) {
+            if (child.first != "LocalizedName" || index++ != lang)
+                continue;
+            std::string name = entryName(child.second);
             if (!name.empty())
                 return name;
+            break;
         }
     }
-    return valueAt(p, progkey::DefaultName);
+    return defaultName ? defaultName->data() : std::string();
+}
+
+std::string displayName(const Program &p, int lang)
+{
+    const Program *ident = findNode(p, progkey::Identification);
+    if (!ident)
+        return std::string();
+    return shownName(*ident, findNode(*ident, "<xmlattr>.DefaultName"), lang);
+}
+
+ListedTexts listedTexts(const Program &p, int lang)
+{
+    ListedTexts texts;
+    const Program *ident = findNode(p, progkey::Identification);
+    const Program *attributes = ident ? findNode(*ident, "<xmlattr>") : nullptr;
+    const Program *defaultName = attributes ? findNode(*attributes, "DefaultName") : nullptr;
+    if (!defaultName)
+        return texts;
+    texts.listed = true;
+    if (const Program *material = findNode(*attributes, "MatName"))
+        texts.material = material->data();
+    texts.name = shownName(*ident, defaultName, lang);
+    return texts;
 }
 
 int startTemp1(const Program &p)

@@ -79,6 +79,16 @@ void setEntryName(Program &entry, const std::string &name);
 // localized name at that position when it is not empty, else DefaultName.
 std::string displayName(const Program &p, int lang);
 
+// What a program table lists of a program, read in one walk down the tree:
+// whether it has a default name (`hasKey(p, DefaultName)`), its material
+// (`valueAt(p, MatName)`) and `displayName(p, lang)`.
+struct ListedTexts {
+    bool listed = false;
+    std::string material;
+    std::string name;
+};
+ListedTexts listedTexts(const Program &p, int lang);
+
 // Start temperatures of the heatings and the last temperature before cooling.
 int startTemp1(const Program &p);
 int startTemp2(const Program &p);

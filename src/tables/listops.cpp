@@ -21,7 +21,7 @@ namespace {
 QPushButton *tableButton(const char *icon, int iconWidth, int iconHeight)
 {
     auto *button = new QPushButton;
-    button->setIcon(QIcon(imagePath(icon)));
+    button->setIcon(embeddedIcon(imagePath(icon)));
     button->setIconSize(QSize(iconWidth, iconHeight));
     button->setFixedWidth(40);
     return button;

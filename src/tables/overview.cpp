@@ -78,25 +78,32 @@ QString heatingRate(int burnTemp, int startTemp, int heatingTime)
     return number(rate);
 }
 
+// Setting a style sheet re-polishes the panel and every widget in it, so an
+// unchanged colour is not set again.
 void setPanel(QWidget *panel, bool on)
 {
-    panel->setStyleSheet(QString::fromLatin1(on ? PanelOn : PanelOff));
+    const QString sheet = QString::fromLatin1(on ? PanelOn : PanelOff);
+    if (panel->styleSheet() != sheet)
+        panel->setStyleSheet(sheet);
 }
 
 } // namespace
 
-// Every panel starts grey and carries the main window's event filter.
+// Every panel carries the main window's event filter; newStrip() makes it grey.
 static QWidget *newPanel(QObject *filter)
 {
     auto *panel = new QWidget;
     panel->setContentsMargins(0, 0, 0, 0);
     panel->installEventFilter(filter);
-    panel->setStyleSheet(QString::fromLatin1(PanelOff));
     return panel;
 }
 
-// A strip of panels side by side, each of the same width.
-static QWidget *newStrip(std::initializer_list<QWidget *> panels)
+// A strip of panels side by side, each of the same width; the phase panels
+// among them start grey. Their style sheet is set once they stand in the
+// strip: moving a widget that has a style sheet to a new parent re-polishes
+// everything in it.
+static QWidget *newStrip(std::initializer_list<QWidget *> panels,
+                         std::initializer_list<QWidget *> phasePanels)
 {
     auto *strip = new QWidget;
     strip->setContentsMargins(0, 0, 0, 0);
@@ -105,6 +112,8 @@ static QWidget *newStrip(std::initializer_list<QWidget *> panels)
     for (QWidget *panel : panels)
         box->addWidget(panel, 1);
     strip->setLayout(box);
+    for (QWidget *panel : phasePanels)
+        setPanel(panel, false);
     return strip;
 }
 
@@ -188,7 +197,8 @@ void T47progs::buildPhaseOverview()
         coolingPanel->setLayout(box);
     }
 
-    phaseStrip = newStrip({preDryPanel, heat1Panel, heat2Panel, coolingPanel});
+    phaseStrip = newStrip({preDryPanel, heat1Panel, heat2Panel, coolingPanel},
+                          {preDryPanel, heat1Panel, heat2Panel, coolingPanel});
 }
 
 void T47progs::buildDetailOverview()
@@ -263,7 +273,8 @@ void T47progs::buildDetailOverview()
         brand->setLayout(box);
     }
 
-    detailStrip = newStrip({preDryDetailPanel, vac1Panel, vac2Panel, brand});
+    detailStrip = newStrip({preDryDetailPanel, vac1Panel, vac2Panel, brand},
+                           {preDryDetailPanel, vac1Panel, vac2Panel});
 }
 
 void T47progs::buildProgramHeader()

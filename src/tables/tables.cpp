@@ -8,6 +8,8 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QTableWidget>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -86,16 +88,25 @@ static void fillTable(T47progs *window, QTableWidget *table, const Program *prog
     table->setRowCount(count);
     table->setHorizontalHeaderLabels(headerLabels());
     const int language = window->currentLanguage();
+    // A set repeats its materials and often its names: each distinct text is
+    // translated once per fill.
+    std::unordered_map<std::string, QString> translated;
+    auto translate = [&translated](const std::string &text) {
+        auto it = translated.find(text);
+        if (it == translated.end())
+            it = translated.emplace(text, T47progs::tr(text.c_str())).first;
+        return it->second;
+    };
     for (int r = 0; r < count; ++r) {
-        const Program &program = programs[r];
-        if (!hasKey(program, progkey::DefaultName)) {
+        const ListedTexts texts = listedTexts(programs[r], language);
+        if (!texts.listed) {
             for (int column = 0; column < 3; ++column)
                 delete table->takeItem(r, column);
             continue;
         }
-        table->setItem(r, 0, readOnlyItem(QString::asprintf("%d", r + 1)));
-        table->setItem(r, 1, readOnlyItem(T47progs::tr(valueAt(program, progkey::MatName).c_str())));
-        table->setItem(r, 2, readOnlyItem(T47progs::tr(displayName(program, language).c_str())));
+        table->setItem(r, 0, readOnlyItem(QString::number(r + 1)));
+        table->setItem(r, 1, readOnlyItem(translate(texts.material)));
+        table->setItem(r, 2, readOnlyItem(translate(texts.name)));
     }
 }
 
@@ -111,16 +122,23 @@ void T47progs::fillEditTable()
     fillTable(this, editTable, editPrograms, editCount);
 }
 
+// Setting a style sheet re-polishes the widget with all its rows, headers and
+// scroll bars; a click that keeps the active table keeps the sheets.
+static void setSheet(QWidget *widget, const char *sheet)
+{
+    const QString text = QString::fromLatin1(sheet);
+    if (widget && widget->styleSheet() != text)
+        widget->setStyleSheet(text);
+}
+
 void T47progs::setActiveTable(int table)
 {
     activeTable = table;
     const bool first = table == 1;
-    loadedTable->setStyleSheet(QString::fromLatin1(first ? SelectedActive : SelectedInactive));
-    editTable->setStyleSheet(QString::fromLatin1(first ? SelectedInactive : SelectedActive));
-    if (loadedTitle)
-        loadedTitle->setStyleSheet(QString::fromLatin1(first ? TitleActive : TitleInactive));
-    if (editTitle)
-        editTitle->setStyleSheet(QString::fromLatin1(first ? TitleInactive : TitleActive));
+    setSheet(loadedTable, first ? SelectedActive : SelectedInactive);
+    setSheet(editTable, first ? SelectedInactive : SelectedActive);
+    setSheet(loadedTitle, first ? TitleActive : TitleInactive);
+    setSheet(editTitle, first ? TitleInactive : TitleActive);
 }
 
 int T47progs::editInsertionPoint()

@@ -1,0 +1,283 @@
+// Side-by-side benchmarks of the places where a user waits, each against a
+// plain peer doing the same work with the bare toolkit or standard tools, in
+// the same run on the same machine. Prints one line per ratio
+// ("name: 1.23x (target <= 1.5x)") on standard output, the medians behind
+// each ratio on standard error.
+//
+//   t47bench [--runs N] [name ...]
+//
+// Ours and the peer alternate (the first of each round switches every round),
+// and each ratio is the median of ours over the median of the peer.
+//
+// startup, startup-memory: whole processes (bench_start_ours, bench_start_peer)
+//   started from the built start folder with a private HOME whose per-user
+//   folder is already set up; wall time from spawn to exit, and peak resident
+//   memory from the kernel's accounting of the child.
+// refill: fillEditTable() with 300 programs in the shown main window, against
+//   a shown QTableWidget getting the same 900 strings; both until the event
+//   queue is empty (the table is repainted).
+#include "app/mainwindow.h"
+#include "app/t47progs.h"
+#include "programs/programfile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+struct Row {
+    const char *name;
+    double target;
+    const char *unit;
+};
+
+const Row Rows[] = {
+    {"startup", 1.2, "ms"},
+    {"startup-memory", 1.2, "MiB"},
+    {"refill", 1.2, "ms"},
+};
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double nowMs()
+{
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+struct ProcessResult {
+    double ms = 0;
+    double maxRssMiB = 0;
+};
+
+// Runs a program to its end; wall time and the child's peak resident memory.
+ProcessResult runProcess(const QString &program)
+{
+    const QByteArray path = program.toLocal8Bit();
+    char *argv[] = {const_cast<char *>(path.constData()), nullptr};
+    const double start = nowMs();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, path.constData(), nullptr, nullptr, argv, environ) != 0) {
+        std::fprintf(stderr, "t47bench: cannot start %s\n", path.constData());
+        std::exit(2);
+    }
+    int status = 0;
+    rusage usage {};
+    while (wait4(pid, &status, 0, &usage) < 0) {
+        if (errno != EINTR) {
+            std::perror("wait4");
+            std::exit(2);
+        }
+    }
+    ProcessResult result;
+    result.ms = nowMs() - start;
+    result.maxRssMiB = usage.ru_maxrss / 1024.0;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "t47bench: %s failed (status %d)\n", path.constData(), status);
+        std::exit(2);
+    }
+    return result;
+}
+
+// Alternates `ours` and `peer` for `runs` rounds; each returns one sample.
+void alternate(int runs, const std::function<double()> &ours, const std::function<double()> &peer,
+               std::vector<double> &oursSamples, std::vector<double> &peerSamples)
+{
+    for (int i = 0; i < runs; ++i) {
+        if (i % 2 == 0) {
+            oursSamples.push_back(ours());
+            peerSamples.push_back(peer());
+        } else {
+            peerSamples.push_back(peer());
+            oursSamples.push_back(ours());
+        }
+    }
+}
+
+struct Results {
+    std::map<std::string, std::pair<std::vector<double>, std::vector<double>>> samples;
+};
+
+void report(const Results &results)
+{
+    for (const Row &row : Rows) {
+        const auto it = results.samples.find(row.name);
+        if (it == results.samples.end())
+            continue;
+        const double ours = median(it->second.first);
+        const double peer = median(it->second.second);
+        std::fprintf(stderr, "%s: ours %.2f %s, peer %.2f %s (medians of %zu)\n", row.name, ours,
+                     row.unit, peer, row.unit, it->second.first.size());
+        std::printf("%s: %.2fx (target <= %.1fx)\n", row.name, peer > 0 ? ours / peer : 0.0,
+                    row.target);
+    }
+    std::fflush(stdout);
+}
+
+void benchStartup(int runs, const QString &binDir, Results &results)
+{
+    const QString ours = binDir + QStringLiteral("/bench_start_ours");
+    const QString peer = binDir + QStringLiteral("/bench_start_peer");
+    // The first start sets up the per-user folder; it and one start of the
+    // peer warm the caches and are not counted.
+    runProcess(ours);
+    runProcess(peer);
+    std::vector<ProcessResult> o, p;
+    std::vector<double> oMs, pMs;
+    alternate(
+        runs,
+        [&] { o.push_back(runProcess(ours)); return o.back().ms; },
+        [&] { p.push_back(runProcess(peer)); return p.back().ms; },
+        oMs, pMs);
+    results.samples["startup"] = {oMs, pMs};
+    std::vector<double> oMem, pMem;
+    for (const ProcessResult &r : o)
+        oMem.push_back(r.maxRssMiB);
+    for (const ProcessResult &r : p)
+        pMem.push_back(r.maxRssMiB);
+    results.samples["startup-memory"] = {oMem, pMem};
+}
+
+void benchRefill(int runs, T47progs &window, Results &results)
+{
+    for (int i = 0; i < T47progs::MaxEditPrograms; ++i)
+        window.editPrograms[i] = window.loadedPrograms[i % std::max(1, window.loadedCount)];
+    window.editCount = T47progs::MaxEditPrograms;
+    window.fillEditTable();
+    QApplication::processEvents();
+
+    // The same 900 strings as the editing table shows them.
+    QStringList texts;
+    for (int r = 0; r < window.editCount; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const QTableWidgetItem *item = window.editTable->item(r, c);
+            texts << (item ? item->text() : QString());
+        }
+    }
+    QTableWidget peerTable(0, 3);
+    peerTable.setHorizontalHeaderLabels({QStringLiteral("Nr."), QStringLiteral("Material"),
+                                         QStringLiteral("Name")});
+    peerTable.verticalHeader()->hide();
+    peerTable.resize(window.editTable->size());
+    peerTable.show();
+    auto fillPeer = [&] {
+        peerTable.setRowCount(T47progs::MaxEditPrograms);
+        for (int r = 0; r < T47progs::MaxEditPrograms; ++r) {
+            for (int c = 0; c < 3; ++c)
+                peerTable.setItem(r, c, new QTableWidgetItem(texts[r * 3 + c]));
+        }
+    };
+    fillPeer();
+    QApplication::processEvents();
+
+    std::vector<double> o, p;
+    alternate(
+        runs,
+        [&] {
+            QElapsedTimer t;
+            t.start();
+            window.fillEditTable();
+            QApplication::processEvents();
+            return t.nsecsElapsed() / 1e6;
+        },
+        [&] {
+            QElapsedTimer t;
+            t.start();
+            fillPeer();
+            QApplication::processEvents();
+            return t.nsecsElapsed() / 1e6;
+        },
+        o, p);
+    results.samples["refill"] = {o, p};
+}
+
+bool wanted(const QStringList &names, const char *name)
+{
+    if (names.isEmpty())
+        return true;
+    for (const QString &n : names) {
+        if (QString::fromLatin1(name).startsWith(n))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        std::fprintf(stderr, "t47bench: no temporary folder\n");
+        return 2;
+    }
+    const QString home = scratch.path() + QStringLiteral("/home");
+    QDir().mkpath(home);
+    qputenv("HOME", home.toLocal8Bit());
+    const QString runtime = scratch.path() + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    // The start folder of the program: the build folder beside its data/.
+    if (!QDir::setCurrent(QStringLiteral(T47_BENCH_START_DIR))) {
+        std::fprintf(stderr, "t47bench: no start folder %s\n", T47_BENCH_START_DIR);
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    int runs = 21;
+    QStringList names;
+    const QStringList args = app.arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
+            runs = std::max(1, args[++i].toInt());
+        else
+            names << args[i];
+    }
+    const QString binDir = QCoreApplication::applicationDirPath();
+
+    Results results;
+    if (wanted(names, "startup"))
+        benchStartup(runs, binDir, results);
+
+    if (wanted(names, "refill")) {
+        const std::unique_ptr<T47progs> window = showMainWindow();
+        QApplication::processEvents();
+        if (wanted(names, "refill"))
+            benchRefill(std::max(runs, 31), *window, results);
+    }
+
+    report(results);
+    return 0;
+}
