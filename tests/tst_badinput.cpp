@@ -611,6 +611,10 @@ void BadInputTest::hostileProgramFileIsRefusedWithoutCrash_data()
     QTest::newRow("16000 levels, open") << "<CProgram>" + repeated("<b>", 16000) << false;
     QTest::newRow("33 levels") << "<CProgram>" + repeated("<b>", 32) + repeated("</b>", 32) + "</CProgram>" << false;
     QTest::newRow("32 levels") << "<CProgram>" + repeated("<b>", 31) + repeated("</b>", 31) + "</CProgram>" << true;
+    // Shallow texts with few and with many tags are parsed in different places.
+    QTest::newRow("33 levels, 70 tags")
+        << "<CProgram>" + repeated("<c/>", 37) + repeated("<b>", 32) + repeated("</b>", 32) + "</CProgram>" << false;
+    QTest::newRow("many siblings") << "<CProgram>" + repeated("<b/>", 500) + "</CProgram>" << true;
     QTest::newRow("valid program") << validProgram("fine") << true;
     QTest::newRow("10 kB name") << programWith(progkey::DefaultName, std::string(10240, 'x')) << true;
     QTest::newRow("invalid UTF-8") << rawValue("DefaultName", "\xff\xfe\xc3(\xe2\x28\xa1") << true;

@@ -81,11 +81,31 @@ int elementDepth(const Program &node)
     return deepest;
 }
 
+// Parses on the calling thread's stack. Only trees of at most
+// MaxProgramFileDepth levels are handed out; a deeper one is freed here.
+bool parseOnThisStack(const QByteArray &text, Program &out, QString &error)
+{
+    try {
+        std::istringstream stream(std::string(text.constData(), static_cast<size_t>(text.size())));
+        Program parsed;
+        pt::read_xml(stream, parsed, 0);
+        if (elementDepth(parsed) > MaxProgramFileDepth) {
+            error = QStringLiteral("nested too deeply");
+            return false;
+        }
+        out.swap(parsed);
+        return true;
+    } catch (const std::exception &e) {
+        error = QString::fromLocal8Bit(e.what());
+        return false;
+    }
+}
+
 // The XML parser, and the freeing of what it built, recurse once per level.
-// They run on a thread whose stack holds the deepest nesting that the scan
-// lets through (a few kB per level in an instrumented build), so a file
-// that is refused for its depth cannot overflow the caller's stack either.
-// Only trees of at most MaxProgramFileDepth levels leave the thread.
+// A text that may nest deeper than a real program file is parsed on a thread
+// whose stack holds the deepest nesting that the scan lets through (a few kB
+// per level in an instrumented build), so a file that is refused for its
+// depth cannot overflow the caller's stack either.
 class ParseThread : public QThread
 {
 public:
@@ -94,28 +114,19 @@ public:
     QString error;
 
 private:
-    void run() override
-    {
-        try {
-            std::istringstream stream(std::string(text.constData(), static_cast<size_t>(text.size())));
-            Program parsed;
-            pt::read_xml(stream, parsed, 0);
-            if (elementDepth(parsed) > MaxProgramFileDepth) {
-                error = QStringLiteral("nested too deeply");
-                return;   // `parsed` is freed here, on this thread's stack
-            }
-            out.swap(parsed);
-            ok = true;
-        } catch (const std::exception &e) {
-            error = QString::fromLocal8Bit(e.what());
-        }
-    }
+    void run() override { ok = parseOnThisStack(text, out, error); }
 
     const QByteArray &text;
     Program &out;
 };
 
 const uint ParseStackSize = 256u * 1024 * 1024;   // reserved, touched only as deep as used
+
+// Texts with at most this many start tags nest no deeper than that, which
+// any thread's stack holds: they are parsed in place. A real program file has
+// about a dozen; starting a thread for each of the 300 files of a set costs
+// more than parsing them.
+const int InPlaceParseTags = 64;
 
 } // namespace
 
@@ -200,20 +211,30 @@ bool writeFileBytes(const QString &path, const QByteArray &bytes)
 
 bool parseProgramText(const QByteArray &text, Program &out, QString *error)
 {
-    if (nestingBound(text) > MaxProgramFileTags) {
+    const int tags = nestingBound(text);
+    if (tags > MaxProgramFileTags) {
         if (error)
             *error = QStringLiteral("nested too deeply");
         return false;
     }
     Program parsed;
-    ParseThread thread(text, parsed);
-    thread.setStackSize(ParseStackSize);
-    thread.start();
-    thread.wait();
-    if (!thread.ok) {
-        if (error)
-            *error = thread.error;
-        return false;
+    if (tags <= InPlaceParseTags) {
+        QString message;
+        if (!parseOnThisStack(text, parsed, message)) {
+            if (error)
+                *error = message;
+            return false;
+        }
+    } else {
+        ParseThread thread(text, parsed);
+        thread.setStackSize(ParseStackSize);
+        thread.start();
+        thread.wait();
+        if (!thread.ok) {
+            if (error)
+                *error = thread.error;
+            return false;
+        }
     }
     out.swap(parsed);
     return true;
