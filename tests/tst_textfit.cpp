@@ -39,6 +39,10 @@ const PopupWindow popupWindows[] = {
     {"load", &T47progs::loadProgs, &T47progs::loadWindow},
     {"save", &T47progs::saveProgs, &T47progs::saveWindow},
     {"delete", &T47progs::deleteProgs, &T47progs::deleteWindow},
+    {"export", &T47progs::onClick, &T47progs::exportWindow},
+    {"import", &T47progs::importProgs, &T47progs::importWindow},
+    {"prepare", &T47progs::prepareStick, &T47progs::prepareWindow},
+    {"kelvane", &T47progs::importKelvaneProgs, &T47progs::kelvaneWindow},
 };
 
 // The range hints of the phase windows ("00:25 - 120:00 m.", "60 - 880 °C"):
