@@ -382,5 +382,140 @@
         <source>Can not delete %1 programs</source>
         <translation>Can not delete %1 programs</translation>
     </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="33"/>
+        <source>Export programs</source>
+        <translation>Export programs</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="36"/>
+        <source>Import programs</source>
+        <translation>Import programs</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="39"/>
+        <source>Prepare USB drive</source>
+        <translation>Prepare USB drive</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="42"/>
+        <source>Import Kelvane programs</source>
+        <translation>Import Kelvane programs</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="70"/>
+        <source>Drive;Label;</source>
+        <translation>Drive;Label;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="105"/>
+        <source>Select USB drive:</source>
+        <translation>Select USB drive:</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="65"/>
+        <source>No drive selected!</source>
+        <translation>No drive selected!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="105"/>
+        <source>Overwrite existing file?</source>
+        <translation>Overwrite existing file?</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="119"/>
+        <source>Export failed: programs.qpk could not be written to the USB stick.</source>
+        <translation>Export failed: programs.qpk could not be written to the USB stick.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="128"/>
+        <source>Export finished! USB stick can be ejected now and removed afterwards.</source>
+        <translation>Export finished! USB stick can be ejected now and removed afterwards.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="139"/>
+        <source>USB drive</source>
+        <translation>USB drive</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="142"/>
+        <source>No programs found on selected location</source>
+        <translation>No programs found on selected location</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="160"/>
+        <source>Delete existing file?</source>
+        <translation>Delete existing file?</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="175"/>
+        <source>Preparing finished. USB Stick can be ejected now and removed afterwards.</source>
+        <translation>Preparing finished. USB Stick can be ejected now and removed afterwards.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="177"/>
+        <source>Preparing failed: the USB stick could not be prepared.</source>
+        <translation>Preparing failed: the USB stick could not be prepared.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="75"/>
+        <source>Export failed: the program files could not be written.</source>
+        <translation>Export failed: the program files could not be written.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="83"/>
+        <source>Export failed: the archive could not be created.</source>
+        <translation>Export failed: the archive could not be created.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="125"/>
+        <source>Could not copy programs.qpk for selected device</source>
+        <translation>Could not copy programs.qpk for selected device</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="131"/>
+        <source>Could not delete programs.qpk</source>
+        <translation>Could not delete programs.qpk</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="149"/>
+        <source>Could not delete import folder</source>
+        <translation>Could not delete import folder</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="152"/>
+        <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
+        <translation>The archive is damaged or holds no programs. The loaded programs were kept.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="27"/>
+        <source>Select file</source>
+        <translation>Select file</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="28"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="47"/>
+        <source>Select folder</source>
+        <translation>Select folder</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="37"/>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="71"/>
+        <source>Export failed: programs.qpk could not be written to the selected folder.</source>
+        <translation>Export failed: programs.qpk could not be written to the selected folder.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="76"/>
+        <source>Programs were exported to PC successful!</source>
+        <translation>Programs were exported to PC successful!</translation>
+    </message>
 </context>
 </TS>

@@ -382,5 +382,140 @@
         <source>Can not delete %1 programs</source>
         <translation>Impossible de supprimer les programmes %1</translation>
     </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="33"/>
+        <source>Export programs</source>
+        <translation>Exporter les programmes</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="36"/>
+        <source>Import programs</source>
+        <translation>Importer des programmes</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="39"/>
+        <source>Prepare USB drive</source>
+        <translation>Préparer la clé USB</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="42"/>
+        <source>Import Kelvane programs</source>
+        <translation>Importer les programmes Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="70"/>
+        <source>Drive;Label;</source>
+        <translation>Lecteur;Nom;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="105"/>
+        <source>Select USB drive:</source>
+        <translation>Sélectionner la clé USB :</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="65"/>
+        <source>No drive selected!</source>
+        <translation>Aucun lecteur sélectionné !</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="105"/>
+        <source>Overwrite existing file?</source>
+        <translation>Écraser le fichier existant ?</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="119"/>
+        <source>Export failed: programs.qpk could not be written to the USB stick.</source>
+        <translation>Échec de l&apos;exportation : programs.qpk n&apos;a pas pu être écrit sur la clé USB.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="128"/>
+        <source>Export finished! USB stick can be ejected now and removed afterwards.</source>
+        <translation>Exportation terminée ! La clé USB peut maintenant être éjectée, puis retirée.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="139"/>
+        <source>USB drive</source>
+        <translation>Clé USB</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="142"/>
+        <source>No programs found on selected location</source>
+        <translation>Aucun programme trouvé à l&apos;emplacement sélectionné</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="160"/>
+        <source>Delete existing file?</source>
+        <translation>Supprimer le fichier existant ?</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="175"/>
+        <source>Preparing finished. USB Stick can be ejected now and removed afterwards.</source>
+        <translation>Préparation terminée. La clé USB peut maintenant être éjectée, puis retirée.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="177"/>
+        <source>Preparing failed: the USB stick could not be prepared.</source>
+        <translation>Échec de la préparation : la clé USB n&apos;a pas pu être préparée.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="75"/>
+        <source>Export failed: the program files could not be written.</source>
+        <translation>Échec de l&apos;exportation : les fichiers de programme n&apos;ont pas pu être écrits.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="83"/>
+        <source>Export failed: the archive could not be created.</source>
+        <translation>Échec de l&apos;exportation : l&apos;archive n&apos;a pas pu être créée.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="125"/>
+        <source>Could not copy programs.qpk for selected device</source>
+        <translation>Impossible de copier programs.qpk depuis le périphérique sélectionné</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="131"/>
+        <source>Could not delete programs.qpk</source>
+        <translation>Impossible de supprimer programs.qpk</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="149"/>
+        <source>Could not delete import folder</source>
+        <translation>Impossible de supprimer le dossier d&apos;importation</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="152"/>
+        <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
+        <translation>L&apos;archive est endommagée ou ne contient aucun programme. Les programmes chargés ont été conservés.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="27"/>
+        <source>Select file</source>
+        <translation>Sélectionner le fichier</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="28"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="47"/>
+        <source>Select folder</source>
+        <translation>Sélectionner le dossier</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="37"/>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="71"/>
+        <source>Export failed: programs.qpk could not be written to the selected folder.</source>
+        <translation>Échec de l&apos;exportation : programs.qpk n&apos;a pas pu être écrit dans le dossier sélectionné.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="76"/>
+        <source>Programs were exported to PC successful!</source>
+        <translation>Les programmes ont été exportés vers le PC avec succès !</translation>
+    </message>
 </context>
 </TS>

@@ -382,5 +382,140 @@
         <source>Can not delete %1 programs</source>
         <translation>Impossibile eliminare i programmi %1</translation>
     </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="33"/>
+        <source>Export programs</source>
+        <translation>Esporta programmi</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="36"/>
+        <source>Import programs</source>
+        <translation>Importa programmi</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="39"/>
+        <source>Prepare USB drive</source>
+        <translation>Prepara chiavetta USB</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="42"/>
+        <source>Import Kelvane programs</source>
+        <translation>Importa programmi Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="70"/>
+        <source>Drive;Label;</source>
+        <translation>Unità;Etichetta;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="105"/>
+        <source>Select USB drive:</source>
+        <translation>Seleziona l&apos;unità USB:</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="65"/>
+        <source>No drive selected!</source>
+        <translation>Nessuna unità selezionata!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="105"/>
+        <source>Overwrite existing file?</source>
+        <translation>Sovrascrivere il file esistente?</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="119"/>
+        <source>Export failed: programs.qpk could not be written to the USB stick.</source>
+        <translation>Esportazione non riuscita: impossibile scrivere programs.qpk sulla chiavetta USB.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="128"/>
+        <source>Export finished! USB stick can be ejected now and removed afterwards.</source>
+        <translation>Esportazione completata! Ora è possibile espellere la chiavetta USB e poi rimuoverla.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="139"/>
+        <source>USB drive</source>
+        <translation>Unità USB</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="142"/>
+        <source>No programs found on selected location</source>
+        <translation>Nessun programma trovato nella posizione selezionata</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="160"/>
+        <source>Delete existing file?</source>
+        <translation>Eliminare il file esistente?</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="175"/>
+        <source>Preparing finished. USB Stick can be ejected now and removed afterwards.</source>
+        <translation>Preparazione completata. Ora è possibile espellere la chiavetta USB e poi rimuoverla.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="177"/>
+        <source>Preparing failed: the USB stick could not be prepared.</source>
+        <translation>Preparazione non riuscita: impossibile preparare la chiavetta USB.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="75"/>
+        <source>Export failed: the program files could not be written.</source>
+        <translation>Esportazione non riuscita: impossibile scrivere i file dei programmi.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="83"/>
+        <source>Export failed: the archive could not be created.</source>
+        <translation>Esportazione non riuscita: impossibile creare l&apos;archivio.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="125"/>
+        <source>Could not copy programs.qpk for selected device</source>
+        <translation>Impossibile copiare programs.qpk dal dispositivo selezionato</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="131"/>
+        <source>Could not delete programs.qpk</source>
+        <translation>Impossibile eliminare programs.qpk</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="149"/>
+        <source>Could not delete import folder</source>
+        <translation>Impossibile eliminare la cartella di importazione</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="152"/>
+        <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
+        <translation>L&apos;archivio è danneggiato o non contiene programmi. I programmi caricati sono stati mantenuti.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="27"/>
+        <source>Select file</source>
+        <translation>Seleziona file</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="28"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="47"/>
+        <source>Select folder</source>
+        <translation>Seleziona cartella</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="37"/>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="71"/>
+        <source>Export failed: programs.qpk could not be written to the selected folder.</source>
+        <translation>Esportazione non riuscita: impossibile scrivere programs.qpk nella cartella selezionata.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="76"/>
+        <source>Programs were exported to PC successful!</source>
+        <translation>I programmi sono stati esportati correttamente sul PC!</translation>
+    </message>
 </context>
 </TS>

@@ -382,5 +382,140 @@
         <source>Can not delete %1 programs</source>
         <translation>Não é possível eliminar os programas %1</translation>
     </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="33"/>
+        <source>Export programs</source>
+        <translation>Exportar programas</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="36"/>
+        <source>Import programs</source>
+        <translation>Importar programas</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="39"/>
+        <source>Prepare USB drive</source>
+        <translation>Preparar pen USB</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="42"/>
+        <source>Import Kelvane programs</source>
+        <translation>Importar programas Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="70"/>
+        <source>Drive;Label;</source>
+        <translation>Unidade;Rótulo;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="105"/>
+        <source>Select USB drive:</source>
+        <translation>Selecione a unidade USB:</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="65"/>
+        <source>No drive selected!</source>
+        <translation>Nenhuma unidade selecionada!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="105"/>
+        <source>Overwrite existing file?</source>
+        <translation>Substituir o ficheiro existente?</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="119"/>
+        <source>Export failed: programs.qpk could not be written to the USB stick.</source>
+        <translation>Falha na exportação: não foi possível gravar programs.qpk na pen USB.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="128"/>
+        <source>Export finished! USB stick can be ejected now and removed afterwards.</source>
+        <translation>Exportação concluída! A pen USB pode agora ser ejetada e depois removida.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="139"/>
+        <source>USB drive</source>
+        <translation>Unidade USB</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="142"/>
+        <source>No programs found on selected location</source>
+        <translation>Não foram encontrados programas na localização selecionada</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="160"/>
+        <source>Delete existing file?</source>
+        <translation>Eliminar o ficheiro existente?</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="175"/>
+        <source>Preparing finished. USB Stick can be ejected now and removed afterwards.</source>
+        <translation>Preparação concluída. A pen USB pode agora ser ejetada e depois removida.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="177"/>
+        <source>Preparing failed: the USB stick could not be prepared.</source>
+        <translation>Falha na preparação: não foi possível preparar a pen USB.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="75"/>
+        <source>Export failed: the program files could not be written.</source>
+        <translation>Falha na exportação: não foi possível gravar os ficheiros de programa.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="83"/>
+        <source>Export failed: the archive could not be created.</source>
+        <translation>Falha na exportação: não foi possível criar o arquivo.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="125"/>
+        <source>Could not copy programs.qpk for selected device</source>
+        <translation>Não foi possível copiar programs.qpk do dispositivo selecionado</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="131"/>
+        <source>Could not delete programs.qpk</source>
+        <translation>Não foi possível eliminar programs.qpk</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="149"/>
+        <source>Could not delete import folder</source>
+        <translation>Não foi possível eliminar a pasta de importação</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="152"/>
+        <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
+        <translation>O arquivo está danificado ou não contém programas. Os programas carregados foram mantidos.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="27"/>
+        <source>Select file</source>
+        <translation>Selecionar ficheiro</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="28"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="47"/>
+        <source>Select folder</source>
+        <translation>Selecionar pasta</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="37"/>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="71"/>
+        <source>Export failed: programs.qpk could not be written to the selected folder.</source>
+        <translation>Falha na exportação: não foi possível gravar programs.qpk na pasta selecionada.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="76"/>
+        <source>Programs were exported to PC successful!</source>
+        <translation>Os programas foram exportados para o PC com sucesso!</translation>
+    </message>
 </context>
 </TS>

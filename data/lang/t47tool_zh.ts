@@ -382,5 +382,140 @@
         <source>Can not delete %1 programs</source>
         <translation>无法删除 %1 程序</translation>
     </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="33"/>
+        <source>Export programs</source>
+        <translation>导出程序</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="36"/>
+        <source>Import programs</source>
+        <translation>导入程序</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="39"/>
+        <source>Prepare USB drive</source>
+        <translation>准备 U 盘</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="42"/>
+        <source>Import Kelvane programs</source>
+        <translation>导入 Kelvane 程序</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="70"/>
+        <source>Drive;Label;</source>
+        <translation>驱动器;标签;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="105"/>
+        <source>Select USB drive:</source>
+        <translation>选择 U 盘：</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="65"/>
+        <source>No drive selected!</source>
+        <translation>未选择驱动器！</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="105"/>
+        <source>Overwrite existing file?</source>
+        <translation>覆盖现有文件？</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="119"/>
+        <source>Export failed: programs.qpk could not be written to the USB stick.</source>
+        <translation>导出失败：无法将 programs.qpk 写入 U 盘。</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="128"/>
+        <source>Export finished! USB stick can be ejected now and removed afterwards.</source>
+        <translation>导出完成！现在可以弹出 U 盘，然后将其拔下。</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="139"/>
+        <source>USB drive</source>
+        <translation>USB 驱动器</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="142"/>
+        <source>No programs found on selected location</source>
+        <translation>在所选位置未找到程序</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="160"/>
+        <source>Delete existing file?</source>
+        <translation>删除现有文件？</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="175"/>
+        <source>Preparing finished. USB Stick can be ejected now and removed afterwards.</source>
+        <translation>准备完成。现在可以弹出 U 盘，然后将其拔下。</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="177"/>
+        <source>Preparing failed: the USB stick could not be prepared.</source>
+        <translation>准备失败：无法准备 U 盘。</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="75"/>
+        <source>Export failed: the program files could not be written.</source>
+        <translation>导出失败：无法写入程序文件。</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="83"/>
+        <source>Export failed: the archive could not be created.</source>
+        <translation>导出失败：无法创建归档文件。</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="125"/>
+        <source>Could not copy programs.qpk for selected device</source>
+        <translation>无法从所选设备复制 programs.qpk</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="131"/>
+        <source>Could not delete programs.qpk</source>
+        <translation>无法删除 programs.qpk</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="149"/>
+        <source>Could not delete import folder</source>
+        <translation>无法删除导入文件夹</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="152"/>
+        <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
+        <translation>归档文件已损坏或不包含程序。已保留已加载的程序。</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="27"/>
+        <source>Select file</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="28"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="47"/>
+        <source>Select folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="37"/>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="71"/>
+        <source>Export failed: programs.qpk could not be written to the selected folder.</source>
+        <translation>导出失败：无法将 programs.qpk 写入所选文件夹。</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="76"/>
+        <source>Programs were exported to PC successful!</source>
+        <translation>程序已成功导出到 PC！</translation>
+    </message>
 </context>
 </TS>

@@ -52,6 +52,12 @@ void T47progs::createActions()
 
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
     connect(saveAction, &QAction::triggered, this, &T47progs::saveProgs);
+    connect(exportAction, &QAction::triggered, this, &T47progs::onClick);
+    connect(importAction, &QAction::triggered, this, &T47progs::importProgs);
+    connect(prepareAction, &QAction::triggered, this, &T47progs::prepareStick);
+    connect(importKelvaneAction, &QAction::triggered, this, &T47progs::importKelvaneProgs);
+    connect(exportPcAction, &QAction::triggered, this, &T47progs::exportProgsPC);
+    connect(importPcAction, &QAction::triggered, this, &T47progs::importProgsPC);
     connect(loadAction, &QAction::triggered, this, &T47progs::loadProgs);
     connect(deleteAction, &QAction::triggered, this, &T47progs::deleteProgs);
 }

@@ -31,6 +31,7 @@ class QTableWidget;
 class QToolBar;
 class QVBoxLayout;
 class myTime;
+struct archive;
 
 // Kind of a message box, passed to showMessage() as a whole number.
 enum MessageKind { ErrorMessage = 1, InfoMessage = 2 };
@@ -130,6 +131,38 @@ public:
     void buildCoolingWindow();   // coolingwindow.cpp
     void buildNameWindow();      // namewindow.cpp
 
+    // --- src/transfer/pipeline.cpp: the transfer archive and the export and
+    //     import steps that the USB stick and the PC folder share
+    // Packs the working folder into "../programs.qpk"; false when the archive
+    // is missing or incomplete.
+    bool writeProgramArchive();
+    // Unpacks the regular-file members of a tar archive into the working
+    // folder; false when it could not be read to its end.
+    bool extractArchive(const char *fileName);
+    int copyArchiveData(struct archive *reader, struct archive *writer);
+    // Writes the 300 program files of the editing list into the export folder
+    // and packs them into the work archive (with `withProgress` the progress
+    // bar shows 60 between the two). Returns the error to show, empty when the
+    // work archive is complete.
+    QString buildWorkArchive(bool withProgress);
+    QString workArchivePath() const;
+    // Puts the work archive into `folder` as "programs.qpk" (complete or not
+    // at all); with `removeOthers` the other files of that folder go once it
+    // is in place.
+    bool placeWorkArchive(const QString &folder, bool removeOthers);
+    // Removes the export folder and the work archive.
+    void removeExportFiles();
+    // Copies, unpacks and reads an archive into the loaded list; the list is
+    // replaced only when the archive held programs. True when it was replaced.
+    bool importArchiveFile(const QString &source);
+
+    // --- src/transfer/drivewindows.cpp: the removable-drive windows
+    int scanDrives();
+    void fillDriveTable(QTableWidget *table, int count);
+    void openDriveWindow(int kind);   // index into the family table
+
+    // --- src/transfer/usbtransfer.cpp
+    void setTransferProgress(int value, int visible);
     // --- src/transfer/sets.cpp: the library of saved program sets
     // Builds and shows the Load (0), Save (1) or Delete (2) window.
     void buildSetWindow(int window);
@@ -237,6 +270,32 @@ public slots:
     void deleteWindowOK();
     void deleteWindowCancel();
 
+    // src/transfer/drivewindows.cpp
+    void onClick();
+    void importProgs();
+    void prepareStick();
+    void importKelvaneProgs();
+    void exportWindowFinished();
+    void importWindowFinished();
+    void prepareWindowFinished();
+    void importKelvaneWindowCancel();
+
+    // src/transfer/usbtransfer.cpp
+    void exportWindowOkClicked();
+    void importWindowOkClicked();
+    void prepareWindowOkClicked();
+    void exportWindowFileSelected(int row, int column);
+    void importWindowFileSelected(int row, int column);
+    void prepareWindowFileSelected(int row, int column);
+
+    // src/transfer/kelvane.cpp
+    void importKelvaneWindowDriveSelected(int row, int column);
+    void importKelvaneWindowOk();
+
+    // src/transfer/pctransfer.cpp
+    void exportProgsPC();
+    void importProgsPC();
+
 public:
     // ---- Lists, counters and versions
     Program loadedPrograms[ListSlots];
@@ -275,6 +334,7 @@ public:
     QTranslator qtTranslator;
     QString driveRoots[MaxDrives];
     QString driveLabels[MaxDrives];
+    int driveCount = 0;   // valid entries of the two drive lists
 
     // ---- Main window widgets
     QWidget *centralPanel = nullptr;
@@ -387,6 +447,16 @@ public:
     QWidget *importWindow = nullptr;
     QWidget *prepareWindow = nullptr;
     QWidget *kelvaneWindow = nullptr;
+
+    // ---- Drive lists of the transfer windows
+    QTableWidget *exportDriveTable = nullptr;
+    QTableWidget *importDriveTable = nullptr;
+    QTableWidget *prepareDriveTable = nullptr;
+    QTableWidget *kelvaneTable = nullptr;
+    QItemSelectionModel *exportDriveSelection = nullptr;
+    QItemSelectionModel *importDriveSelection = nullptr;
+    QItemSelectionModel *prepareDriveSelection = nullptr;
+    QItemSelectionModel *kelvaneSelection = nullptr;
 
     // ---- Pre-drying window
     QCheckBox *preDryEnabledBox = nullptr;

@@ -1,0 +1,208 @@
+// Packing and unpacking the transfer archive with libarchive, and putting a
+// finished file in place without ever leaving a truncated one under its name.
+#include "transfer/archive.h"
+#include "app/diagnostics.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <cstdio>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Packs one file as a member; false when its header or any part of its data
+// could not be written.
+bool packFile(struct archive *writer, const QFileInfo &info)
+{
+    const qint64 size = info.size();
+    struct archive_entry *entry = archive_entry_new();
+    archive_entry_set_pathname(entry, info.fileName().toUtf8().constData());
+    archive_entry_set_size(entry, size);
+    archive_entry_set_filetype(entry, AE_IFREG);
+    archive_entry_set_perm(entry, 0644);
+    bool ok = archive_write_header(writer, entry) == ARCHIVE_OK;
+    archive_entry_free(entry);
+    if (!ok)
+        return false;
+
+    QFile file(info.absoluteFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    qint64 total = 0;
+    char block[8192];
+    while (total < size) {
+        const qint64 got = file.read(block, qMin<qint64>(sizeof block, size - total));
+        if (got <= 0)
+            break;
+        if (archive_write_data(writer, block, static_cast<size_t>(got)) != got) {
+            ok = false;
+            break;
+        }
+        total += got;
+    }
+    // A file that shrank since it was listed would be padded with zero bytes
+    // by the writer; such an archive is not the set that was meant.
+    return ok && total == size;
+}
+
+} // namespace
+
+bool packFolder(const QString &folder, const QString &archivePath)
+{
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+
+    struct archive *writer = archive_write_new();
+    archive_write_set_format_gnutar(writer);
+    bool ok = archive_write_open_filename(writer, QFile::encodeName(archivePath).constData()) == ARCHIVE_OK;
+    for (int i = 0; ok && i < files.size(); ++i)
+        ok = packFile(writer, files.at(i));
+    // Closing writes the end marker and the last block.
+    if (archive_write_close(writer) != ARCHIVE_OK)
+        ok = false;
+    archive_write_free(writer);
+    return ok;
+}
+
+int copyMemberData(struct archive *reader, struct archive *writer)
+{
+    for (;;) {
+        const void *buffer = nullptr;
+        size_t size = 0;
+        la_int64_t offset = 0;
+        int r = archive_read_data_block(reader, &buffer, &size, &offset);
+        if (r == ARCHIVE_EOF)
+            return ARCHIVE_OK;
+        if (r != ARCHIVE_OK)
+            return r;
+        const la_ssize_t written = archive_write_data_block(writer, buffer, size, offset);
+        if (written < ARCHIVE_OK) {
+            diagnostic("archive_write_data_block()");
+            return static_cast<int>(written);
+        }
+    }
+}
+
+ExtractResult extractIntoWorkingFolder(const char *fileName)
+{
+    ExtractResult result;
+    struct archive *reader = archive_read_new();
+    struct archive *writer = archive_write_disk_new();
+    archive_write_disk_set_standard_lookup(writer);
+    archive_write_disk_set_options(writer, ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_SECURE_SYMLINKS
+                                               | ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS);
+    archive_read_support_format_tar(reader);
+
+    if (fileName && qstrcmp(fileName, "-") == 0)
+        fileName = nullptr;
+    if (archive_read_open_filename(reader, fileName, 10240) != ARCHIVE_OK) {
+        diagnostic("archive_read_open_filename() \n");
+    } else {
+        result.opened = true;
+        for (;;) {
+            struct archive_entry *entry = nullptr;
+            const int r = archive_read_next_header(reader, &entry);
+            if (r == ARCHIVE_EOF) {
+                result.complete = true;
+                break;
+            }
+            if (r == ARCHIVE_WARN) {
+                diagnostic("ERROR: archive_read_next_header() \n");
+            } else if (r != ARCHIVE_OK) {
+                // Not a tar archive, a damaged header or a read error: what
+                // follows cannot be trusted.
+                diagnostic("ERROR: archive_read_next_header() %s\n", archive_error_string(reader) ? archive_error_string(reader) : "");
+                break;
+            }
+            // Only plain files: a link could point anywhere, and a FIFO or a
+            // device would block or misdirect whatever reads it later.
+            if (archive_entry_filetype(entry) != AE_IFREG || archive_entry_hardlink(entry)
+                || archive_entry_symlink(entry)) {
+                diagnostic("skipped member that is no regular file: %s\n", archive_entry_pathname(entry));
+                ++result.skipped;
+                continue;
+            }
+            if (archive_write_header(writer, entry) != ARCHIVE_OK) {
+                diagnostic("ERROR: archive_write_header() \n");
+                ++result.skipped;
+                continue;
+            }
+            const int copied = copyMemberData(reader, writer);
+            const int finished = archive_write_finish_entry(writer);
+            if (copied == ARCHIVE_OK && finished == ARCHIVE_OK)
+                ++result.filesWritten;
+            else if (finished != ARCHIVE_OK)
+                diagnostic("ERROR: archive_write_finish_entry() \n");
+        }
+    }
+    archive_read_close(reader);
+    archive_read_free(reader);
+    archive_write_close(writer);
+    archive_write_free(writer);
+    return result;
+}
+
+bool replaceFileByRename(const QString &source, const QString &target)
+{
+#ifdef Q_OS_WIN
+    return MoveFileExW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(source).utf16()),
+                       reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(target).utf16()),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#else
+    return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
+#endif
+}
+
+bool copyIntoFolderAtomically(const QString &source, const QString &folder, const QString &fileName)
+{
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.isFile())
+        return false;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+
+    QTemporaryFile out(QDir(folder).filePath(fileName + QStringLiteral(".XXXXXX")));
+    if (!out.open())
+        return false;
+    char block[65536];
+    qint64 total = 0;
+    for (;;) {
+        const qint64 got = in.read(block, sizeof block);
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        if (out.write(block, got) != got)
+            return false;
+        total += got;
+    }
+    if (!out.flush())
+        return false;
+#ifndef Q_OS_WIN
+    // A stick may be pulled right after the message: the data must be on it.
+    if (::fsync(out.handle()) != 0)
+        return false;
+#endif
+    if (total != sourceInfo.size() || out.size() != total)
+        return false;
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                       | QFileDevice::ReadOther);
+    const QString temporary = out.fileName();
+    out.close();
+    if (out.error() != QFileDevice::NoError)
+        return false;
+    if (!replaceFileByRename(temporary, QDir(folder).filePath(fileName)))
+        return false;   // the temporary file is removed with `out`
+    out.setAutoRemove(false);
+    return true;
+}

@@ -1,0 +1,78 @@
+// Export to and import from a folder of the PC through file dialogs; the
+// archive work is the same as for a USB stick.
+#include "app/t47progs.h"
+#include "app/diagnostics.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStandardPaths>
+
+namespace {
+
+QString desktopFolder()
+{
+    const QStringList desktops = QStandardPaths::standardLocations(QStandardPaths::DesktopLocation);
+    return desktops.isEmpty() ? QDir::homePath() : desktops.last();
+}
+
+} // namespace
+
+void T47progs::importProgsPC()
+{
+    disableUi();
+    QFileDialog dialog(this, QString(), QString(), QString());
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setLabelText(QFileDialog::Accept, tr("Select file"));
+    dialog.setLabelText(QFileDialog::Reject, tr("Cancel"));
+    dialog.setDirectory(desktopFolder());
+    dialog.setNameFilter(QStringLiteral("*.qpk"));
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    enableUi();
+    const QStringList chosen = dialog.selectedFiles();
+    if (!accepted || chosen.isEmpty())
+        return;
+    if (importArchiveFile(chosen.last()))
+        sourceLabel->setText(tr("PC"));
+}
+
+void T47progs::exportProgsPC()
+{
+    disableUi();
+    QFileDialog dialog(this, QString(), QString(), QString());
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setLabelText(QFileDialog::Accept, tr("Select folder"));
+    dialog.setLabelText(QFileDialog::Reject, tr("Cancel"));
+    dialog.setDirectory(desktopFolder());
+
+    bool accepted = false;
+    if (editCount == 0)
+        showMessage(tr("No programs in right table!"), ErrorMessage);
+    else
+        accepted = dialog.exec() == QDialog::Accepted;
+    enableUi();
+
+    const QStringList chosen = accepted ? dialog.selectedFiles() : QStringList();
+    if (chosen.isEmpty())
+        return;
+    const QString folder = chosen.last();
+    // The old archive stays until the new one replaces it in one step.
+    if (QFileInfo::exists(QDir(folder).filePath(QStringLiteral("programs.qpk")))
+        && askOkCancel(tr("Overwrite existing file?")) != 0)
+        return;
+
+    QString error = buildWorkArchive(false);
+    if (error.isEmpty() && !placeWorkArchive(folder, false)) {
+        diagnostic("could not copy programs.qpk to PC location!\n");
+        error = tr("Export failed: programs.qpk could not be written to the selected folder.");
+    }
+    removeExportFiles();
+
+    if (error.isEmpty())
+        showMessage(tr("Programs were exported to PC successful!"), InfoMessage);
+    else
+        showMessage(error, ErrorMessage);
+}

@@ -1,0 +1,173 @@
+// Export to, import from and preparation of a USB stick. The furnace reads
+// the archive "programs.qpk" from the folder "programs" at the stick's root.
+#include "app/t47progs.h"
+#include "app/diagnostics.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QProgressBar>
+#include <cstdio>
+
+namespace {
+
+// The one selected row of a drive list, -1 unless exactly one is selected.
+int singleSelectedRow(QItemSelectionModel *selection)
+{
+    if (!selection)
+        return -1;
+    const QModelIndexList rows = selection->selectedRows(0);
+    return rows.size() == 1 ? rows.first().row() : -1;
+}
+
+QString stickFolder(const QString &root)
+{
+    return QDir(root).filePath(QStringLiteral("programs"));
+}
+
+QString stickArchive(const QString &root)
+{
+    return QDir(stickFolder(root)).filePath(QStringLiteral("programs.qpk"));
+}
+
+// Creates the folder "programs" on a stick; never re-creates a stick root
+// that has gone away.
+bool makeStickFolder(const QString &root)
+{
+    const QDir drive(root);
+    if (QFileInfo(stickFolder(root)).isDir())
+        return true;
+    return drive.exists() && drive.mkdir(QStringLiteral("programs"));
+}
+
+} // namespace
+
+void T47progs::setTransferProgress(int value, int visible)
+{
+    transferProgress->setValue(value);
+    transferProgress->setVisible(visible == 1);
+    QApplication::processEvents();
+}
+
+void T47progs::exportWindowOkClicked()
+{
+    const int row = singleSelectedRow(exportDriveSelection);
+    if (row >= 0) {
+        exportWindowFileSelected(row, 0);
+    } else {
+        showMessage(tr("No drive selected!"), ErrorMessage);
+        disableUi();
+    }
+}
+
+void T47progs::importWindowOkClicked()
+{
+    const int row = singleSelectedRow(importDriveSelection);
+    if (row >= 0) {
+        importWindowFileSelected(row, 0);
+    } else {
+        showMessage(tr("No drive selected!"), ErrorMessage);
+        disableUi();
+    }
+}
+
+void T47progs::prepareWindowOkClicked()
+{
+    const int row = singleSelectedRow(prepareDriveSelection);
+    if (row >= 0) {
+        prepareWindowFileSelected(row, 0);
+    } else {
+        showMessage(tr("No drive selected!"), ErrorMessage);
+        disableUi();
+    }
+}
+
+void T47progs::exportWindowFileSelected(int row, int)
+{
+    enableUi();
+    exportWindow->close();
+    if (row < 0 || row >= driveCount)
+        return;
+    const QString root = driveRoots[row];
+
+    // The stick is touched only once the new archive is complete; the old
+    // archive and the other files of its folder go after the new one is in
+    // place.
+    bool replaceOld = false;
+    if (QFileInfo::exists(stickArchive(root))) {
+        if (askOkCancel(tr("Overwrite existing file?")) != 0) {
+            diagnostic("Filechooser Abbruch\n");
+            return;
+        }
+        replaceOld = true;
+    }
+    setTransferProgress(0, 1);
+
+    QString error = buildWorkArchive(true);
+    if (error.isEmpty()) {
+        if (!makeStickFolder(root))
+            diagnostic("could not create programs directory\n");
+        if (!placeWorkArchive(stickFolder(root), replaceOld)) {
+            diagnostic("could not copy programs.qpk to usb drive");
+            error = tr("Export failed: programs.qpk could not be written to the USB stick.");
+        } else {
+            setTransferProgress(90, 1);
+        }
+    }
+    removeExportFiles();
+    setTransferProgress(0, 0);
+
+    if (error.isEmpty())
+        showMessage(tr("Export finished! USB stick can be ejected now and removed afterwards."), InfoMessage);
+    else
+        showMessage(error, ErrorMessage);
+}
+
+void T47progs::importWindowFileSelected(int row, int)
+{
+    enableUi();
+    importWindow->close();
+    if (row < 0 || row >= driveCount)
+        return;
+    sourceLabel->setText(tr("USB drive"));
+    const QString archive = stickArchive(driveRoots[row]);
+    if (!QFileInfo::exists(archive)) {
+        showMessage(tr("No programs found on selected location"), ErrorMessage);
+        return;
+    }
+    importArchiveFile(archive);
+}
+
+void T47progs::prepareWindowFileSelected(int row, int)
+{
+    enableUi();
+    prepareWindow->close();
+    if (row < 0 || row >= driveCount)
+        return;
+    const QString root = driveRoots[row];
+    const QString folder = stickFolder(root);
+
+    if (!QFileInfo::exists(stickArchive(root))) {
+        diagnostic("datei existiert nicht\n");
+    } else {
+        if (askOkCancel(tr("Delete existing file?")) != 0)
+            return;
+        const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+        for (const QFileInfo &file : files) {
+            if (!QFile::remove(file.absoluteFilePath()))
+                diagnostic("file could not be deleted\n");
+        }
+        if (!QDir().rmdir(folder))
+            diagnostic("could not delete folder\n");
+    }
+    if (!makeStickFolder(root))
+        diagnostic("could not create programs directory\n");
+
+    // The furnace would still find an archive that could not be removed.
+    if (QFileInfo(folder).isDir() && !QFileInfo::exists(stickArchive(root)))
+        showMessage(tr("Preparing finished. USB Stick can be ejected now and removed afterwards."), InfoMessage);
+    else
+        showMessage(tr("Preparing failed: the USB stick could not be prepared."), ErrorMessage);
+}

@@ -1,0 +1,417 @@
+// The transfer archive and the drive scan, without a window: archives written
+// by the packer checked member by member with libarchive's reader, hostile
+// archives made here fed to the extractor, and the drive filter.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include "testsupport.h"
+#include "programs/programfile.h"
+#include "transfer/archive.h"
+#include "transfer/drives.h"
+
+namespace {
+
+struct Member
+{
+    QByteArray name;
+    int type = AE_IFREG;
+    QByteArray data;
+    QByteArray link;            // symlink or hard-link target
+    qint64 declaredSize = -1;   // size in the header, the data's size when -1
+};
+
+// A tar archive in memory, written by libarchive.
+QByteArray makeTar(const QList<Member> &members, bool gzip = false)
+{
+    QByteArray buffer(4 * 1024 * 1024, '\0');
+    size_t used = 0;
+    struct archive *writer = archive_write_new();
+    archive_write_set_format_gnutar(writer);
+    if (gzip)
+        archive_write_add_filter_gzip(writer);
+    archive_write_open_memory(writer, buffer.data(), static_cast<size_t>(buffer.size()), &used);
+    for (const Member &m : members) {
+        struct archive_entry *entry = archive_entry_new();
+        archive_entry_set_pathname(entry, m.name.constData());
+        archive_entry_set_filetype(entry, static_cast<unsigned>(m.type));
+        archive_entry_set_perm(entry, 0644);
+        if (m.type == AE_IFLNK)
+            archive_entry_set_symlink(entry, m.link.constData());
+        else if (!m.link.isEmpty())
+            archive_entry_set_hardlink(entry, m.link.constData());
+        archive_entry_set_size(entry, m.type == AE_IFREG ? (m.declaredSize >= 0 ? m.declaredSize : m.data.size()) : 0);
+        archive_write_header(writer, entry);
+        if (m.type == AE_IFREG && !m.data.isEmpty())
+            archive_write_data(writer, m.data.constData(), static_cast<size_t>(m.data.size()));
+        archive_entry_free(entry);
+    }
+    archive_write_close(writer);
+    archive_write_free(writer);
+    buffer.truncate(static_cast<int>(used));
+    return buffer;
+}
+
+struct ReadMember
+{
+    QString name;
+    int type;
+    int perm;
+    qint64 mtime;
+    qint64 size;
+    QByteArray data;
+};
+
+QList<ReadMember> readTar(const QString &path, int *format = nullptr, int *filter = nullptr)
+{
+    QList<ReadMember> members;
+    struct archive *reader = archive_read_new();
+    archive_read_support_format_all(reader);
+    archive_read_support_filter_all(reader);
+    if (archive_read_open_filename(reader, QFile::encodeName(path).constData(), 10240) == ARCHIVE_OK) {
+        struct archive_entry *entry = nullptr;
+        while (archive_read_next_header(reader, &entry) == ARCHIVE_OK) {
+            ReadMember m{QString::fromUtf8(archive_entry_pathname(entry)), int(archive_entry_filetype(entry)),
+                         int(archive_entry_perm(entry)), qint64(archive_entry_mtime(entry)),
+                         qint64(archive_entry_size(entry)), QByteArray()};
+            char block[4096];
+            la_ssize_t got;
+            while ((got = archive_read_data(reader, block, sizeof block)) > 0)
+                m.data.append(block, int(got));
+            members.append(m);
+            if (format)
+                *format = archive_format(reader);
+        }
+        if (filter)
+            *filter = archive_filter_code(reader, 0);
+    }
+    archive_read_free(reader);
+    return members;
+}
+
+// Every path below `root`, relative to it, sorted; links are listed, not followed.
+QStringList treeOf(const QString &root)
+{
+    QStringList paths;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths << it.next().mid(root.size() + 1);
+    paths.sort();
+    return paths;
+}
+
+const QByteArray crlfProgram = "<CProgram>\r\n  <Identification Name=\"A\"/>\r\n</CProgram>\r\n";
+
+QString outsidePath()
+{
+    return QDir::tempPath() + QStringLiteral("/t47-absolute-member.txt");
+}
+
+} // namespace
+
+class ArchiveTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void packedMembersAreExact();
+    void packingReplacesAndReportsFailure();
+    void hostileArchives_data();
+    void hostileArchives();
+    void extractionReplacesExistingFile();
+    void atomicCopy();
+    void driveFilter();
+    void removableBlockDevices_data();
+    void removableBlockDevices();
+};
+
+void ArchiveTest::packedMembersAreExact()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/export");
+    QDir().mkpath(folder + QStringLiteral("/sub"));
+    const QMap<QString, QByteArray> files = {{"b.xml", crlfProgram},
+                                             {"A.xml", QByteArray("x\r\ny\0z", 6)},
+                                             {"c.xml", QByteArray()},
+                                             {"pro_010.xml", QByteArray(20000, 'p')}};
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        QFile f(folder + QLatin1Char('/') + it.key());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(it.value());
+    }
+    QFile(folder + QStringLiteral("/sub/inner.xml")).open(QIODevice::WriteOnly);
+    QFile(folder + QStringLiteral("/.hidden")).open(QIODevice::WriteOnly);
+
+    const QString archivePath = dir.path() + QStringLiteral("/programs.qpk");
+    QVERIFY(packFolder(folder, archivePath));
+    int format = 0, filter = -1;
+    const QList<ReadMember> members = readTar(archivePath, &format, &filter);
+    QCOMPARE(format, int(ARCHIVE_FORMAT_TAR_GNUTAR));
+    QCOMPARE(filter, int(ARCHIVE_FILTER_NONE));
+    QStringList names;
+    for (const ReadMember &m : members) {
+        names << m.name;
+        QCOMPARE(m.type, int(AE_IFREG));
+        QCOMPARE(m.perm, 0644);
+        QCOMPARE(m.mtime, qint64(0));
+        QCOMPARE(m.size, qint64(files.value(m.name).size()));
+        QCOMPARE(m.data, files.value(m.name));
+    }
+    QCOMPARE(names, (QStringList{"A.xml", "b.xml", "c.xml", "pro_010.xml"}));
+
+    // An empty folder gives an archive without members.
+    const QString empty = dir.path() + QStringLiteral("/empty");
+    QDir().mkpath(empty);
+    QVERIFY(packFolder(empty, archivePath));
+    QVERIFY(QFile::exists(archivePath));
+    QVERIFY(readTar(archivePath).isEmpty());
+}
+
+void ArchiveTest::packingReplacesAndReportsFailure()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/export");
+    QDir().mkpath(folder);
+    QFile f(folder + QStringLiteral("/pro_001.xml"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(crlfProgram);
+    f.close();
+    const QString archivePath = dir.path() + QStringLiteral("/programs.qpk");
+    QFile old(archivePath);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(100000, 'o'));
+    old.close();
+
+    QVERIFY(packFolder(folder, archivePath));
+    QCOMPARE(readTar(archivePath).size(), 1);
+    QVERIFY(QFileInfo(archivePath).size() < 100000);
+
+    QVERIFY(!packFolder(folder, dir.path() + QStringLiteral("/missing/programs.qpk")));
+}
+
+void ArchiveTest::hostileArchives_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("expectedTree");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<QByteArray>("expectedOutput");
+
+    const Member good{"pro_001.xml", AE_IFREG, crlfProgram, {}, -1};
+    const QByteArray plain = makeTar({good, {"pro_002.xml", AE_IFREG, "two", {}, -1}});
+
+    QTest::newRow("absolute path") << makeTar({{outsidePath().toUtf8(), AE_IFREG, "x", {}, -1}, good})
+                                   << QStringList{"pro_001.xml"} << true
+                                   << QByteArray("ERROR: archive_write_header() \n");
+    QTest::newRow("dot-dot path") << makeTar({{"../outside.txt", AE_IFREG, "x", {}, -1},
+                                              {"sub/../../outside2.txt", AE_IFREG, "x", {}, -1}, good})
+                                  << QStringList{"pro_001.xml"} << true
+                                  << QByteArray("ERROR: archive_write_header() \n");
+    QTest::newRow("symlink out, then through it")
+        << makeTar({{"link", AE_IFLNK, {}, "..", -1}, {"link/outside.txt", AE_IFREG, "x", {}, -1}, good})
+        << QStringList{"link", "link/outside.txt", "pro_001.xml"} << true << QByteArray("no regular file: link");
+    QTest::newRow("hard link to outside")
+        << makeTar({{"pro_002.xml", AE_IFREG, {}, "../victim.txt", -1}, good}) << QStringList{"pro_001.xml"}
+        << true << QByteArray("no regular file: pro_002.xml");
+    QTest::newRow("fifo") << makeTar({{"pro_002.xml", AE_IFIFO, {}, {}, -1}, good}) << QStringList{"pro_001.xml"}
+                          << true << QByteArray("no regular file: pro_002.xml");
+    QTest::newRow("gzip-compressed tar") << makeTar({good}, true) << QStringList{} << false << QByteArray();
+    QTest::newRow("no archive") << QByteArray("<CProgram>not a tar</CProgram>\r\n").repeated(40) << QStringList{}
+                                << false << QByteArray();
+    QTest::newRow("empty file") << QByteArray() << QStringList{} << false << QByteArray();
+    QTest::newRow("truncated") << plain.left(1200) << QStringList{"pro_001.xml"} << false << QByteArray();
+    QByteArray nulPadded = crlfProgram;
+    nulPadded.append(QByteArray(300, '\0'));
+    QTest::newRow("NUL bytes after the XML")
+        << makeTar({{"pro_001.xml", AE_IFREG, nulPadded, {}, -1}}) << QStringList{"pro_001.xml"} << true
+        << QByteArray();
+    QList<Member> many;
+    QStringList manyNames;
+    for (int i = 1; i <= 310; ++i) {
+        many.append({programFileName(i).toUtf8(), AE_IFREG, crlfProgram, {}, -1});
+        manyNames << programFileName(i);
+    }
+    QTest::newRow("310 members") << makeTar(many) << manyNames << true << QByteArray();
+}
+
+void ArchiveTest::hostileArchives()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, expectedTree);
+    QFETCH(bool, complete);
+    QFETCH(QByteArray, expectedOutput);
+
+    QTemporaryDir dir;
+    const QString out = dir.path() + QStringLiteral("/a/import");
+    QDir().mkpath(out);
+    QFile::remove(outsidePath());
+    {
+        QFile f(out + QStringLiteral("/programs.qpk"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const QString oldCwd = QDir::currentPath();
+    QDir::setCurrent(out);
+    ExtractResult result;
+    const QByteArray output = captureStdout([&] { result = extractIntoWorkingFolder("./programs.qpk"); });
+    QDir::setCurrent(oldCwd);
+    QFile::remove(out + QStringLiteral("/programs.qpk"));
+
+    QCOMPARE(result.complete, complete);
+    QVERIFY2(output.contains(expectedOutput), output.constData());
+    // Nothing outside the import folder, no link or special file inside it.
+    QStringList expected{"a", "a/import"};
+    for (const QString &p : expectedTree)
+        expected << QStringLiteral("a/import/") + p;
+    expected.sort();
+    QStringList got = treeOf(dir.path());
+    if (expectedTree.contains(QStringLiteral("link"))) {
+        // The symbolic link member is skipped: "link" is a plain folder made
+        // for the member inside it.
+        QVERIFY(!QFileInfo(out + QStringLiteral("/link")).isSymLink());
+    }
+    QCOMPARE(got, expected);
+    QVERIFY(!QFile::exists(outsidePath()));
+    QDirIterator it(out, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        QVERIFY2(!info.isSymLink() && (info.isFile() || info.isDir()), qPrintable(info.filePath()));
+    }
+    if (QTest::currentDataTag() == QByteArray("NUL bytes after the XML")) {
+        QByteArray padded = crlfProgram;
+        padded.append(QByteArray(300, '\0'));
+        QCOMPARE(TestFolders::readFile(out + QStringLiteral("/pro_001.xml")), padded);
+    }
+    if (!expectedTree.isEmpty() && complete)
+        QCOMPARE(TestFolders::readFile(out + QLatin1Char('/') + expectedTree.last()).left(10), crlfProgram.left(10));
+}
+
+void ArchiveTest::extractionReplacesExistingFile()
+{
+    QTemporaryDir dir;
+    QFile existing(dir.path() + QStringLiteral("/pro_001.xml"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write(QByteArray(5000, 'e'));
+    existing.close();
+    QFile archive(dir.path() + QStringLiteral("/programs.qpk"));
+    QVERIFY(archive.open(QIODevice::WriteOnly));
+    archive.write(makeTar({{"pro_001.xml", AE_IFREG, crlfProgram, {}, -1}}));
+    archive.close();
+    const QString oldCwd = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const ExtractResult result = extractIntoWorkingFolder("./programs.qpk");
+    QDir::setCurrent(oldCwd);
+    QVERIFY(result.complete);
+    QCOMPARE(result.filesWritten, 1);
+    QCOMPARE(TestFolders::readFile(dir.path() + QStringLiteral("/pro_001.xml")), crlfProgram);
+}
+
+void ArchiveTest::atomicCopy()
+{
+    QTemporaryDir dir;
+    const QString source = dir.path() + QStringLiteral("/work.qpk");
+    QFile s(source);
+    QVERIFY(s.open(QIODevice::WriteOnly));
+    s.write(QByteArray(200000, 'n'));
+    s.close();
+    const QString target = dir.path() + QStringLiteral("/stick");
+    QDir().mkpath(target);
+    QFile old(target + QStringLiteral("/programs.qpk"));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+
+    QVERIFY(copyIntoFolderAtomically(source, target, QStringLiteral("programs.qpk")));
+    QCOMPARE(TestFolders::readFile(target + QStringLiteral("/programs.qpk")), QByteArray(200000, 'n'));
+    QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden), QStringList{"programs.qpk"});
+
+    // A missing source or a missing folder: nothing changes, nothing is left.
+    QVERIFY(!copyIntoFolderAtomically(dir.path() + QStringLiteral("/none"), target, QStringLiteral("programs.qpk")));
+    QVERIFY(!copyIntoFolderAtomically(source, dir.path() + QStringLiteral("/gone"), QStringLiteral("programs.qpk")));
+    QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden), QStringList{"programs.qpk"});
+    QCOMPARE(QFileInfo(target + QStringLiteral("/programs.qpk")).size(), qint64(200000));
+}
+
+void ArchiveTest::driveFilter()
+{
+    auto volume = [](const char *root, const char *label, bool valid, bool ready, bool readOnly, bool removable) {
+        VolumeInfo v;
+        v.rootPath = QString::fromLatin1(root);
+        v.label = QString::fromLatin1(label);
+        v.valid = valid;
+        v.ready = ready;
+        v.readOnly = readOnly;
+        v.removable = removable;
+        return v;
+    };
+    const QList<VolumeInfo> volumes = {
+        volume("/", "", true, true, false, false),                    // system disk
+        volume("/media/u/STICK", "STICK", true, true, false, true),   // listed
+        volume("/media/u/RO", "RO", true, true, true, true),          // read-only stick
+        volume("/media/u/CARD", "CARD", true, false, false, true),    // reader without card
+        volume("/media/u/BAD", "BAD", false, true, false, true),      // invalid
+        volume("/media/u/NOLABEL", "", true, true, false, true),      // listed by its root
+    };
+    const QList<RemovableDrive> drives = removableDrives(volumes);
+    QCOMPARE(drives.size(), 2);
+    QCOMPARE(drives.at(0).root, QStringLiteral("/media/u/STICK"));
+    QCOMPARE(drives.at(0).label, QStringLiteral("STICK"));
+    QCOMPARE(drives.at(1).label, QStringLiteral("/media/u/NOLABEL"));
+
+    QList<VolumeInfo> many;
+    for (int i = 0; i < 150; ++i)
+        many.append(volume(qPrintable(QStringLiteral("/m/%1").arg(i)), "", true, true, false, true));
+    QCOMPARE(removableDrives(many).size(), MaxRemovableDrives);
+    QCOMPARE(removableDrives(many).last().root, QStringLiteral("/m/99"));
+
+    setVolumeLister([=] { return volumes; });
+    QCOMPARE(scanRemovableDrives().size(), 2);
+    setVolumeLister(VolumeLister());
+}
+
+void ArchiveTest::removableBlockDevices_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<bool>("removable");
+    QTest::newRow("stick partition on USB, removable 0") << "/dev/sdb1" << true;
+    QTest::newRow("SATA partition") << "/dev/sda1" << false;
+    QTest::newRow("memory card, removable 1") << "/dev/mmcblk0p1" << true;
+    QTest::newRow("whole USB disk") << "/dev/sdb" << true;
+    QTest::newRow("network share") << "//server/share" << false;
+    QTest::newRow("tmpfs") << "tmpfs" << false;
+    QTest::newRow("unknown device") << "/dev/nvme9n1" << false;
+}
+
+void ArchiveTest::removableBlockDevices()
+{
+    QFETCH(QString, device);
+    QFETCH(bool, removable);
+    QTemporaryDir sys;
+    auto disk = [&](const QString &diskDir, const QString &name, const char *removableFlag, const QString &part) {
+        const QString diskPath = sys.path() + QStringLiteral("/devices/") + diskDir + QLatin1Char('/') + name;
+        QDir().mkpath(diskPath + QLatin1Char('/') + part);
+        QFile flag(diskPath + QStringLiteral("/removable"));
+        flag.open(QIODevice::WriteOnly);
+        flag.write(removableFlag);
+        flag.close();
+        QFile partition(diskPath + QLatin1Char('/') + part + QStringLiteral("/partition"));
+        partition.open(QIODevice::WriteOnly);
+        partition.write("1\n");
+        partition.close();
+        QDir().mkpath(sys.path() + QStringLiteral("/class/block"));
+        QFile::link(diskPath, sys.path() + QStringLiteral("/class/block/") + name);
+        QFile::link(diskPath + QLatin1Char('/') + part, sys.path() + QStringLiteral("/class/block/") + part);
+    };
+    disk(QStringLiteral("pci0000:00/usb1/1-1/host6/block"), QStringLiteral("sdb"), "0\n", QStringLiteral("sdb1"));
+    disk(QStringLiteral("pci0000:00/ata1/host0/block"), QStringLiteral("sda"), "0\n", QStringLiteral("sda1"));
+    disk(QStringLiteral("platform/mmc0/block"), QStringLiteral("mmcblk0"), "1\n", QStringLiteral("mmcblk0p1"));
+    QCOMPARE(isRemovableBlockDevice(device, sys.path()), removable);
+}
+
+QTEST_GUILESS_MAIN(ArchiveTest)
+#include "tst_archive.moc"

@@ -1,0 +1,550 @@
+// The drive windows and the USB stick transfers, driven through the main
+// window. Temporary folders stand in for sticks: the drive scan is given a
+// lister that offers them as mounted, writable, removable volumes.
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QProgressBar>
+#include <QStandardPaths>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <unistd.h>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include "programs/programfile.h"
+#include "testsupport.h"
+#include "transfer/drives.h"
+
+namespace {
+
+// A folder offered as the only removable drive while the object lives.
+class FakeStick
+{
+public:
+    explicit FakeStick(const QString &label = QStringLiteral("STICK"))
+    {
+        root = dir.path() + QStringLiteral("/") + label;
+        QDir().mkpath(root);
+        VolumeInfo v;
+        v.rootPath = root;
+        v.label = label;
+        v.valid = v.ready = v.removable = true;
+        v.readOnly = false;
+        setVolumeLister([v] { return QList<VolumeInfo>{v}; });
+    }
+    ~FakeStick() { setVolumeLister(VolumeLister()); }
+    QString folder() const { return root + QStringLiteral("/programs"); }
+    QString archive() const { return folder() + QStringLiteral("/programs.qpk"); }
+    void put(const QString &name, const QByteArray &bytes) const
+    {
+        QDir().mkpath(folder());
+        QFile f(folder() + QLatin1Char('/') + name);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write stick file");
+    }
+    QStringList files() const { return QDir(folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+    QTemporaryDir dir;
+    QString root;
+};
+
+// Members of a tar archive: names and data.
+QList<QPair<QString, QByteArray>> tarMembers(const QString &path)
+{
+    QList<QPair<QString, QByteArray>> members;
+    struct archive *reader = archive_read_new();
+    archive_read_support_format_tar(reader);
+    if (archive_read_open_filename(reader, QFile::encodeName(path).constData(), 10240) == ARCHIVE_OK) {
+        struct archive_entry *entry = nullptr;
+        while (archive_read_next_header(reader, &entry) == ARCHIVE_OK) {
+            QByteArray data;
+            char block[4096];
+            la_ssize_t got;
+            while ((got = archive_read_data(reader, block, sizeof block)) > 0)
+                data.append(block, int(got));
+            members.append({QString::fromUtf8(archive_entry_pathname(entry)), data});
+        }
+    }
+    archive_read_free(reader);
+    return members;
+}
+
+// A tar archive in memory with the given regular-file members.
+QByteArray tarOf(const QList<QPair<QByteArray, QByteArray>> &files, bool gzip = false)
+{
+    QByteArray buffer(2 * 1024 * 1024, '\0');
+    size_t used = 0;
+    struct archive *writer = archive_write_new();
+    archive_write_set_format_gnutar(writer);
+    if (gzip)
+        archive_write_add_filter_gzip(writer);
+    archive_write_open_memory(writer, buffer.data(), static_cast<size_t>(buffer.size()), &used);
+    for (const auto &f : files) {
+        struct archive_entry *entry = archive_entry_new();
+        archive_entry_set_pathname(entry, f.first.constData());
+        archive_entry_set_filetype(entry, AE_IFREG);
+        archive_entry_set_perm(entry, 0644);
+        archive_entry_set_size(entry, f.second.size());
+        archive_write_header(writer, entry);
+        archive_write_data(writer, f.second.constData(), static_cast<size_t>(f.second.size()));
+        archive_entry_free(entry);
+    }
+    archive_write_close(writer);
+    archive_write_free(writer);
+    buffer.truncate(static_cast<int>(used));
+    return buffer;
+}
+
+QStringList loadedNames(const T47progs &w)
+{
+    QStringList names;
+    for (int i = 0; i < w.loadedCount; ++i)
+        names << QString::fromStdString(valueAt(w.loadedPrograms[i], progkey::DefaultName));
+    return names;
+}
+
+// What the transfers may leave in the per-user folder: nothing of their own.
+QStringList leftovers(const TestFolders &folders)
+{
+    QStringList found;
+    for (const char *name : {"export", "import", "programs.qpk"}) {
+        if (QFileInfo::exists(folders.userData() + QLatin1Char('/') + QLatin1String(name)))
+            found << QLatin1String(name);
+    }
+    return found;
+}
+
+// Records the progress bar's value and visibility whenever the event loop runs.
+class ProgressRecorder : public QObject
+{
+public:
+    explicit ProgressRecorder(QProgressBar *bar) : bar(bar)
+    {
+        connect(&timer, &QTimer::timeout, this, [this] {
+            const QPair<int, bool> now{this->bar->value(), this->bar->isVisible()};
+            if (states.isEmpty() || states.last() != now)
+                states.append(now);
+        });
+        timer.start(0);
+    }
+    QList<QPair<int, bool>> states;
+
+private:
+    QProgressBar *bar;
+    QTimer timer;
+};
+
+// The main window in English, the language the texts below are written in.
+std::unique_ptr<T47progs> openEnglish()
+{
+    auto w = openMainWindow();
+    w->languageActions[1]->trigger();
+    return w;
+}
+
+std::vector<Program> threePrograms()
+{
+    Program gamma = templateCopy();   // localized names left empty
+    putValue(gamma, progkey::DefaultName, "Gamma");
+    return {namedProgram("Alpha"), gamma, namedProgram("Beta")};
+}
+
+} // namespace
+
+class UsbTransferTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void driveWindows_data();
+    void driveWindows();
+    void exportEmptyListRefused();
+    void exportToStick_data();
+    void exportToStick();
+    void exportFailures_data();
+    void exportFailures();
+    void exportToReadOnlyStick();
+    void importRoundTrip();
+    void importBadArchives_data();
+    void importBadArchives();
+    void prepare_data();
+    void prepare();
+};
+
+void UsbTransferTest::driveWindows_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("export") << "exportAction" << "expwind" << "Export programs";
+    QTest::newRow("import") << "importAction" << "impwind" << "Import programs";
+    QTest::newRow("prepare") << "prepareAction" << "prepwind" << "Prepare USB drive";
+    QTest::newRow("kelvane") << "importKelvaneAction" << "impkelwind" << "Import Kelvane programs";
+}
+
+void UsbTransferTest::driveWindows()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, objectName);
+    QFETCH(QString, title);
+    TestFolders folders;
+    FakeStick stick;
+    auto w = openEnglish();
+    setEditList(*w, {namedProgram("Alpha")}, 0);
+    QAction *const actions[] = {w->exportAction, w->importAction, w->prepareAction, w->importKelvaneAction};
+    const QStringList names{"exportAction", "importAction", "prepareAction", "importKelvaneAction"};
+    QWidget *T47progs::*const windows[] = {&T47progs::exportWindow, &T47progs::importWindow,
+                                           &T47progs::prepareWindow, &T47progs::kelvaneWindow};
+    QTableWidget *T47progs::*const tables[] = {&T47progs::exportDriveTable, &T47progs::importDriveTable,
+                                               &T47progs::prepareDriveTable, &T47progs::kelvaneTable};
+    const int k = names.indexOf(action);
+    w->kelvaneDriveMode = false;
+    actions[k]->trigger();
+
+    QWidget *window = (*w).*windows[k];
+    QTableWidget *table = (*w).*tables[k];
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->objectName(), objectName);
+    QCOMPARE(window->styleSheet(), QStringLiteral("QWidget#") + objectName
+                                       + QStringLiteral("{border: 2px solid rgb(128,128,128)}"));
+    QCOMPARE(window->size(), QSize(400, 430));
+    QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(window->windowModality(), Qt::ApplicationModal);
+    QStringList labels;
+    for (QLabel *label : window->findChildren<QLabel *>())
+        labels << label->text();
+    QVERIFY(labels.contains(title));
+    QVERIFY(labels.contains(QStringLiteral("Select USB drive:")));
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Drive"));
+    QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Label"));
+    QCOMPARE(table->item(0, 0)->text(), stick.root);
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("STICK"));
+    QVERIFY(!w->centralPanel->isEnabled());
+    if (action == QLatin1String("importKelvaneAction"))
+        QVERIFY(w->kelvaneDriveMode);
+
+    const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
+    QCOMPARE(buttons.size(), 2);   // Cancel at the left, OK at the right
+    QPushButton *cancel = buttons.at(0)->x() < buttons.at(1)->x() ? buttons.at(0) : buttons.at(1);
+    QPushButton *ok = cancel == buttons.at(0) ? buttons.at(1) : buttons.at(0);
+    if (action != QLatin1String("importKelvaneAction")) {
+        MessageAnswerer answerer;
+        ok->click();
+        QCOMPARE(answerer.texts, QStringList{"No drive selected!"});
+        QVERIFY(window->isVisible());
+        QVERIFY(!w->centralPanel->isEnabled());
+    }
+    cancel->click();
+    QVERIFY(!window->isVisible());
+    QVERIFY(w->centralPanel->isEnabled());
+    QVERIFY(w->fileMenu->isEnabled());
+}
+
+void UsbTransferTest::exportEmptyListRefused()
+{
+    TestFolders folders;
+    FakeStick stick;
+    auto w = openEnglish();
+    w->editCount = 0;
+    MessageAnswerer answerer;
+    w->exportAction->trigger();
+    QCOMPARE(answerer.texts, QStringList{"No programs in right table!"});
+    QVERIFY(!w->exportWindow->isVisible());
+    QVERIFY(w->centralPanel->isEnabled());
+    QVERIFY(!QFileInfo::exists(stick.folder()));
+}
+
+void UsbTransferTest::exportToStick_data()
+{
+    QTest::addColumn<bool>("oldArchive");
+    QTest::addColumn<int>("answer");   // to "Overwrite existing file?"
+    QTest::newRow("empty stick") << false << 0;
+    QTest::newRow("old archive, OK") << true << 0;
+    QTest::newRow("old archive, Cancel") << true << 1;
+}
+
+void UsbTransferTest::exportToStick()
+{
+    QFETCH(bool, oldArchive);
+    QFETCH(int, answer);
+    TestFolders folders;
+    FakeStick stick;
+    if (oldArchive) {
+        stick.put(QStringLiteral("programs.qpk"), "old archive");
+        stick.put(QStringLiteral("notes.txt"), "other file");
+    }
+    auto w = openEnglish();
+    setEditList(*w, threePrograms(), 0);
+
+    w->exportAction->trigger();
+    MessageAnswerer answerer;
+    answerer.queue(answer);
+    ProgressRecorder progress(w->transferProgress);
+    QByteArray output;
+    output = captureStdout([&] { doubleClickCell(w->exportDriveTable, 0); });
+
+    QVERIFY(!w->exportWindow->isVisible());
+    QVERIFY(w->centralPanel->isEnabled());
+    QVERIFY(!w->transferProgress->isVisible());
+    QCOMPARE(leftovers(folders), QStringList());
+    if (answer == 1) {
+        QCOMPARE(answerer.texts, QStringList{"Overwrite existing file?"});
+        QVERIFY(output.contains("Filechooser Abbruch\n"));
+        QCOMPARE(stick.files(), (QStringList{"notes.txt", "programs.qpk"}));
+        QCOMPARE(TestFolders::readFile(stick.archive()), QByteArray("old archive"));
+        return;
+    }
+    QStringList expectedTexts;
+    if (oldArchive)
+        expectedTexts << QStringLiteral("Overwrite existing file?");
+    expectedTexts << QStringLiteral("Export finished! USB stick can be ejected now and removed afterwards.");
+    QCOMPARE(answerer.texts, expectedTexts);
+    QCOMPARE(answerer.styleSheets.last(), QStringLiteral("QWidget#m1{border: 2px solid rgb(0,0,255)}"));
+    QCOMPARE(stick.files(), QStringList{"programs.qpk"});
+
+    const auto members = tarMembers(stick.archive());
+    QCOMPARE(members.size(), 300);
+    for (int i = 0; i < 300; ++i)
+        QCOMPARE(members.at(i).first, programFileName(i + 1));
+    // Empty localized names were given the default name, in memory and on the stick.
+    for (const Program *entry : localizedEntries(w->editPrograms[1]))
+        QCOMPARE(entryName(*entry), std::string("Gamma"));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(members.at(i).second, programFileBytes(w->editPrograms[i]));
+    QCOMPARE(members.at(299).second, programFileBytes(w->templateProgram));
+    QVERIFY(members.at(0).second.contains("\r\n"));
+
+    // The bar was shown at 0, 60 and 90 and hidden at the end.
+    QList<QPair<int, bool>> shown;
+    for (const auto &s : progress.states) {
+        if (s.second)
+            shown << s;
+    }
+    QCOMPARE(shown, (QList<QPair<int, bool>>{{0, true}, {60, true}, {90, true}}));
+    QCOMPARE(progress.states.last(), qMakePair(0, false));
+}
+
+void UsbTransferTest::exportFailures_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("stick removed after the choice")
+        << "stick" << "Export failed: programs.qpk could not be written to the USB stick.";
+    QTest::newRow("program files cannot be written")
+        << "export" << "Export failed: the program files could not be written.";
+    QTest::newRow("archive cannot be created") << "work" << "Export failed: the archive could not be created.";
+}
+
+void UsbTransferTest::exportFailures()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+    TestFolders folders;
+    FakeStick stick;
+    auto w = openEnglish();
+    setEditList(*w, threePrograms(), 0);
+    if (fault != QLatin1String("stick"))
+        stick.put(QStringLiteral("programs.qpk"), "old archive");
+    if (fault == QLatin1String("export"))
+        folders.writeFile(folders.userData() + QStringLiteral("/export"), "a file where the folder belongs");
+    if (fault == QLatin1String("work"))
+        QDir().mkpath(folders.userData() + QStringLiteral("/programs.qpk/blocked"));
+
+    w->exportAction->trigger();
+    if (fault == QLatin1String("stick"))
+        QVERIFY(QDir(stick.root).removeRecursively());
+    MessageAnswerer answerer;
+    doubleClickCell(w->exportDriveTable, 0);
+
+    QCOMPARE(answerer.texts.last(), message);
+    QCOMPARE(answerer.styleSheets.last(), QStringLiteral("QWidget#m1{border: 2px solid rgb(255,0,0)}"));
+    QVERIFY(!w->transferProgress->isVisible());
+    QVERIFY(w->centralPanel->isEnabled());
+    QVERIFY(!QFileInfo::exists(folders.userData() + QStringLiteral("/import")));
+    if (fault == QLatin1String("stick")) {
+        QVERIFY(!QFileInfo::exists(stick.root));   // never made anew
+        QCOMPARE(leftovers(folders), QStringList());
+    } else {
+        QCOMPARE(stick.files(), QStringList{"programs.qpk"});
+        QCOMPARE(TestFolders::readFile(stick.archive()), QByteArray("old archive"));
+    }
+}
+
+// Root writes anywhere, so the read-only stick runs as an unprivileged user in
+// a child process of this same test.
+void UsbTransferTest::exportToReadOnlyStick()
+{
+    if (geteuid() == 0) {
+        if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+            QSKIP("running as root without setpriv: a read-only folder cannot be tested");
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("setpriv"),
+                    {"--reuid=65534", "--regid=65534", "--clear-groups", QCoreApplication::applicationFilePath(),
+                     "exportToReadOnlyStick"});
+        QVERIFY(child.waitForFinished(120000));
+        const QByteArray out = child.readAll();
+        if (out.contains("cannot be tested as this user"))
+            QSKIP("the unprivileged user cannot run this test here");
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
+        QVERIFY2(out.contains("PASS   : UsbTransferTest::exportToReadOnlyStick()"), out.constData());
+        return;
+    }
+    TestFolders folders;
+    if (!QFileInfo(builtDataDir()).isReadable() || !QFileInfo::exists(folders.start() + QStringLiteral("/data/empty.xml")))
+        QSKIP("the built data cannot be tested as this user");
+    FakeStick stick;
+    stick.put(QStringLiteral("programs.qpk"), "old archive");
+    QVERIFY(QFile::setPermissions(stick.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    auto w = openEnglish();
+    setEditList(*w, threePrograms(), 0);
+    w->exportAction->trigger();
+    MessageAnswerer answerer;
+    doubleClickCell(w->exportDriveTable, 0);
+    QFile::setPermissions(stick.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(answerer.texts, (QStringList{"Overwrite existing file?",
+                                          "Export failed: programs.qpk could not be written to the USB stick."}));
+    QCOMPARE(stick.files(), QStringList{"programs.qpk"});
+    QCOMPARE(TestFolders::readFile(stick.archive()), QByteArray("old archive"));
+    QCOMPARE(leftovers(folders), QStringList());
+}
+
+void UsbTransferTest::importRoundTrip()
+{
+    TestFolders folders;
+    FakeStick stick;
+    auto w = openEnglish();
+    setEditList(*w, threePrograms(), 0);
+    {
+        w->exportAction->trigger();
+        MessageAnswerer answerer;
+        doubleClickCell(w->exportDriveTable, 0);
+    }
+    const int activeBefore = w->activeTable;
+    w->importAction->trigger();
+    MessageAnswerer answerer;
+    w->importDriveTable->selectRow(0);
+    QPushButton *ok = nullptr;
+    for (QPushButton *b : w->importWindow->findChildren<QPushButton *>()) {
+        if (!ok || b->x() > ok->x())
+            ok = b;
+    }
+    ok->click();
+
+    QCOMPARE(answerer.texts, QStringList());   // no message on success
+    QVERIFY(!w->importWindow->isVisible());
+    // The filler copies of the nameless template are dropped.
+    QCOMPARE(loadedNames(*w), (QStringList{"Alpha", "Gamma", "Beta"}));
+    QCOMPARE(w->loadedTable->rowCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(programFileBytes(w->loadedPrograms[i]), programFileBytes(w->editPrograms[i]));
+    QCOMPARE(w->sourceLabel->text(), QStringLiteral("USB drive"));
+    QCOMPARE(w->activeTable, activeBefore);
+    QCOMPARE(w->editCount, 3);
+    QCOMPARE(leftovers(folders), QStringList());
+    QCOMPARE(stick.files(), QStringList{"programs.qpk"});
+}
+
+void UsbTransferTest::importBadArchives_data()
+{
+    QTest::addColumn<QByteArray>("archive");      // empty: no archive on the stick
+    QTest::addColumn<QStringList>("loaded");      // the left table afterwards; empty: unchanged
+    QTest::addColumn<QString>("message");
+
+    const QByteArray one = programFileBytes(namedProgram("One"));
+    const QByteArray two = programFileBytes(namedProgram("Two"));
+    const QString damaged = QStringLiteral("The archive is damaged or holds no programs. The loaded programs were kept.");
+    QTest::newRow("no archive") << QByteArray() << QStringList() << "No programs found on selected location";
+    QTest::newRow("no tar archive") << one << QStringList() << damaged;
+    QTest::newRow("gzip-compressed") << tarOf({{"pro_001.xml", one}}, true) << QStringList() << damaged;
+    QTest::newRow("truncated") << tarOf({{"pro_001.xml", one}, {"pro_002.xml", two}}).left(2000) << QStringList()
+                               << damaged;
+    QTest::newRow("no program file") << tarOf({{"readme.txt", "hello"}}) << QStringList() << damaged;
+    QTest::newRow("refused members beside good ones")
+        << tarOf({{"../pro_001.xml", one}, {"/tmp/pro_001.xml", one}, {"pro_001.xml", one}, {"pro_002.xml", two}})
+        << QStringList{"One", "Two"} << QString();
+    QByteArray padded = one;
+    padded.append(QByteArray(200, '\0'));
+    QTest::newRow("NUL bytes after the XML")
+        << tarOf({{"pro_001.xml", padded}, {"pro_002.xml", two}}) << QStringList{"One", "Two"} << QString();
+    QList<QPair<QByteArray, QByteArray>> many;
+    for (int i = 1; i <= 320; ++i)
+        many.append({programFileName(i).toUtf8(), one});
+    QTest::newRow("320 program files") << tarOf(many) << QStringList(QVector<QString>(305, QStringLiteral("One")).toList()) << QString();
+}
+
+void UsbTransferTest::importBadArchives()
+{
+    QFETCH(QByteArray, archive);
+    QFETCH(QStringList, loaded);
+    QFETCH(QString, message);
+    TestFolders folders;
+    FakeStick stick;
+    if (!archive.isEmpty())
+        stick.put(QStringLiteral("programs.qpk"), archive);
+    auto w = openEnglish();
+    const QStringList before = loadedNames(*w);
+    QVERIFY(!before.isEmpty());
+
+    w->importAction->trigger();
+    MessageAnswerer answerer;
+    doubleClickCell(w->importDriveTable, 0);
+
+    QCOMPARE(answerer.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(loadedNames(*w), loaded.isEmpty() ? before : loaded);
+    QCOMPARE(w->loadedTable->rowCount(), w->loadedCount);
+    QCOMPARE(w->sourceLabel->text(), QStringLiteral("USB drive"));
+    QCOMPARE(leftovers(folders), QStringList());
+    QVERIFY(w->centralPanel->isEnabled());
+}
+
+void UsbTransferTest::prepare_data()
+{
+    QTest::addColumn<bool>("oldArchive");
+    QTest::addColumn<int>("answer");   // to "Delete existing file?"
+    QTest::newRow("no archive, other files stay") << false << 0;
+    QTest::newRow("archive, OK") << true << 0;
+    QTest::newRow("archive, Cancel") << true << 1;
+}
+
+void UsbTransferTest::prepare()
+{
+    QFETCH(bool, oldArchive);
+    QFETCH(int, answer);
+    TestFolders folders;
+    FakeStick stick;
+    stick.put(QStringLiteral("notes.txt"), "other");
+    if (oldArchive)
+        stick.put(QStringLiteral("programs.qpk"), "old archive");
+    auto w = openEnglish();
+    w->prepareAction->trigger();
+    MessageAnswerer answerer;
+    answerer.queue(answer);
+    const QByteArray output = captureStdout([&] { doubleClickCell(w->prepareDriveTable, 0); });
+
+    const QString finished = QStringLiteral("Preparing finished. USB Stick can be ejected now and removed afterwards.");
+    QVERIFY(w->centralPanel->isEnabled());
+    if (!oldArchive) {
+        QVERIFY(output.contains("datei existiert nicht\n"));
+        QCOMPARE(answerer.texts, QStringList{finished});
+        QCOMPARE(stick.files(), QStringList{"notes.txt"});
+    } else if (answer == 0) {
+        QCOMPARE(answerer.texts, (QStringList{"Delete existing file?", finished}));
+        QVERIFY(QFileInfo(stick.folder()).isDir());
+        QCOMPARE(stick.files(), QStringList());
+    } else {
+        QCOMPARE(answerer.texts, QStringList{"Delete existing file?"});
+        QCOMPARE(stick.files(), (QStringList{"notes.txt", "programs.qpk"}));
+    }
+}
+
+QTEST_MAIN(UsbTransferTest)
+#include "tst_usbtransfer.moc"
