@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -97,8 +98,13 @@ static void fillTable(T47progs *window, QTableWidget *table, const Program *prog
             it = translated.emplace(text, T47progs::tr(text.c_str())).first;
         return it->second;
     };
+    // The texts of all rows first: the walks through the program trees wait
+    // on memory, and they overlap best in a loop of their own.
+    std::vector<ListedTexts> rows(static_cast<size_t>(std::max(count, 0)));
+    for (int r = 0; r < count; ++r)
+        rows[static_cast<size_t>(r)] = listedTexts(programs[r], language);
     for (int r = 0; r < count; ++r) {
-        const ListedTexts texts = listedTexts(programs[r], language);
+        const ListedTexts &texts = rows[static_cast<size_t>(r)];
         if (!texts.listed) {
             for (int column = 0; column < 3; ++column)
                 delete table->takeItem(r, column);
