@@ -2,6 +2,7 @@
 // finished file in place without ever leaving a truncated one under its name.
 #include "transfer/archive.h"
 #include "app/diagnostics.h"
+#include "programs/safefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -164,12 +165,10 @@ bool replaceFileByRename(const QString &source, const QString &target)
 
 bool copyIntoFolderAtomically(const QString &source, const QString &folder, const QString &fileName)
 {
-    const QFileInfo sourceInfo(source);
-    if (!sourceInfo.isFile())
+    QFile in;
+    if (!openRegularFile(in, source))
         return false;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
+    const qint64 sourceSize = in.size();
 
     QTemporaryFile out(QDir(folder).filePath(fileName + QStringLiteral(".XXXXXX")));
     if (!out.open())
@@ -193,7 +192,7 @@ bool copyIntoFolderAtomically(const QString &source, const QString &folder, cons
     if (::fsync(out.handle()) != 0)
         return false;
 #endif
-    if (total != sourceInfo.size() || out.size() != total)
+    if (total != sourceSize || out.size() != total)
         return false;
     out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                        | QFileDevice::ReadOther);

@@ -4,6 +4,7 @@
 #include "app/t47progs.h"
 #include "app/diagnostics.h"
 #include "programs/programfile.h"
+#include "programs/safefile.h"
 #include "transfer/archive.h"
 
 #include <QFile>
@@ -114,7 +115,7 @@ bool T47progs::importArchiveFile(const QString &source)
 
     const QString local = importDir.absoluteFilePath(QStringLiteral("programs.qpk"));
     // Only a plain file is copied: reading a FIFO or a device would block.
-    const bool copied = QFileInfo(source).isFile() && QFile::copy(source, local);
+    const bool copied = isRegularFile(source) && QFile::copy(source, local);
     bool imported = false;
     if (!copied) {
         showMessage(tr("Could not copy programs.qpk for selected device"), ErrorMessage);

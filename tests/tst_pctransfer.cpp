@@ -1,0 +1,288 @@
+// Export to and import from a folder of the PC, driven through the main
+// window; the file dialogs are answered from a timer as a user would answer
+// them: by typing the path and pressing the accept button, or cancelling.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTest>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include "programs/programfile.h"
+#include "testsupport.h"
+
+namespace {
+
+// Answers the next file dialogs: accepts with the queued path, or rejects
+// when the path is empty. Records how each dialog was set up.
+class FileDialogAnswerer : public QObject
+{
+public:
+    FileDialogAnswerer()
+    {
+        connect(&timer, &QTimer::timeout, this, [this] { poll(); });
+        timer.start(10);
+    }
+    void queue(const QString &path) { answers.append(path); }
+
+    struct Seen
+    {
+        QFileDialog::FileMode mode;
+        bool native;
+        bool dirsOnly;
+        QString acceptLabel;
+        QString rejectLabel;
+        QString directory;
+        QStringList filters;
+    };
+    QList<Seen> seen;
+
+private:
+    void poll()
+    {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || dialog->property("answered").toBool())
+            return;
+        dialog->setProperty("answered", true);
+        seen.append({dialog->fileMode(), !dialog->testOption(QFileDialog::DontUseNativeDialog),
+                     dialog->testOption(QFileDialog::ShowDirsOnly), dialog->labelText(QFileDialog::Accept),
+                     dialog->labelText(QFileDialog::Reject), dialog->directory().absolutePath(),
+                     dialog->nameFilters()});
+        const QString path = answers.isEmpty() ? QString() : answers.takeFirst();
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept");   // the accept button's slot
+    }
+    QTimer timer;
+    QStringList answers;
+};
+
+QString desktop()
+{
+    return QStandardPaths::standardLocations(QStandardPaths::DesktopLocation).last();
+}
+
+std::unique_ptr<T47progs> openEnglish()
+{
+    QDir().mkpath(desktop());
+    auto w = openMainWindow();
+    w->languageActions[1]->trigger();
+    // The switch posts a language change to every widget; a dialog opened
+    // before it is delivered would take its default texts back.
+    QCoreApplication::processEvents();
+    return w;
+}
+
+QStringList memberNames(const QString &path)
+{
+    QStringList names;
+    struct archive *reader = archive_read_new();
+    archive_read_support_format_tar(reader);
+    if (archive_read_open_filename(reader, QFile::encodeName(path).constData(), 10240) == ARCHIVE_OK) {
+        struct archive_entry *entry = nullptr;
+        while (archive_read_next_header(reader, &entry) == ARCHIVE_OK)
+            names << QString::fromUtf8(archive_entry_pathname(entry));
+    }
+    archive_read_free(reader);
+    return names;
+}
+
+QStringList loadedNames(const T47progs &w)
+{
+    QStringList names;
+    for (int i = 0; i < w.loadedCount; ++i)
+        names << QString::fromStdString(valueAt(w.loadedPrograms[i], progkey::DefaultName));
+    return names;
+}
+
+QStringList leftovers(const TestFolders &folders)
+{
+    QStringList found;
+    for (const char *name : {"export", "import", "programs.qpk"}) {
+        if (QFileInfo::exists(folders.userData() + QLatin1Char('/') + QLatin1String(name)))
+            found << QLatin1String(name);
+    }
+    return found;
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+} // namespace
+
+class PcTransferTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exportToFolder_data();
+    void exportToFolder();
+    void exportRefusals();
+    void importFromFolder_data();
+    void importFromFolder();
+};
+
+void PcTransferTest::exportToFolder_data()
+{
+    QTest::addColumn<bool>("oldArchive");
+    QTest::addColumn<int>("answer");   // to "Overwrite existing file?"
+    QTest::addColumn<bool>("packingFails");
+    QTest::newRow("empty folder") << false << 0 << false;
+    QTest::newRow("old archive, OK") << true << 0 << false;
+    QTest::newRow("old archive, Cancel") << true << 1 << false;
+    QTest::newRow("old archive, packing fails") << true << 0 << true;
+}
+
+void PcTransferTest::exportToFolder()
+{
+    QFETCH(bool, oldArchive);
+    QFETCH(int, answer);
+    QFETCH(bool, packingFails);
+    TestFolders folders;
+    auto w = openEnglish();
+    setEditList(*w, {namedProgram("Alpha"), namedProgram("Beta")}, 0);
+    const QString target = folders.home() + QStringLiteral("/target");
+    QDir().mkpath(target);
+    writeBytes(target + QStringLiteral("/notes.txt"), "other");
+    if (oldArchive)
+        writeBytes(target + QStringLiteral("/programs.qpk"), "old archive");
+    if (packingFails)
+        QDir().mkpath(folders.userData() + QStringLiteral("/programs.qpk/blocked"));
+
+    FileDialogAnswerer dialogs;
+    dialogs.queue(target);
+    MessageAnswerer messages;
+    messages.queue(answer);
+    w->exportPcAction->trigger();
+
+    QCOMPARE(dialogs.seen.size(), 1);
+    const auto &seen = dialogs.seen.first();
+    QCOMPARE(seen.mode, QFileDialog::Directory);
+    QVERIFY(seen.dirsOnly);
+    QVERIFY(!seen.native);
+    QCOMPARE(seen.acceptLabel, QStringLiteral("Select folder"));
+    QCOMPARE(seen.rejectLabel, QStringLiteral("Cancel"));
+    QCOMPARE(seen.directory, QDir(desktop()).absolutePath());
+    QVERIFY(w->centralPanel->isEnabled());
+
+    QStringList expected;
+    if (oldArchive)
+        expected << QStringLiteral("Overwrite existing file?");
+    if (answer == 0)
+        expected << (packingFails ? QStringLiteral("Export failed: the archive could not be created.")
+                                  : QStringLiteral("Programs were exported to PC successful!"));
+    QCOMPARE(messages.texts, expected);
+    QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{"notes.txt", "programs.qpk"}));
+    if (answer == 1 || packingFails) {
+        QCOMPARE(TestFolders::readFile(target + QStringLiteral("/programs.qpk")), QByteArray("old archive"));
+    } else {
+        const QStringList names = memberNames(target + QStringLiteral("/programs.qpk"));
+        QCOMPARE(names.size(), 300);
+        QCOMPARE(names.first(), QStringLiteral("pro_001.xml"));
+        QCOMPARE(names.last(), QStringLiteral("pro_300.xml"));
+    }
+    if (!packingFails)
+        QCOMPARE(leftovers(folders), QStringList());
+    QVERIFY(!w->transferProgress->isVisible());
+}
+
+void PcTransferTest::exportRefusals()
+{
+    TestFolders folders;
+    auto w = openEnglish();
+    FileDialogAnswerer dialogs;
+    MessageAnswerer messages;
+    // An empty editing list: no dialog at all.
+    w->editCount = 0;
+    w->exportPcAction->trigger();
+    QCOMPARE(messages.texts, QStringList{"No programs in right table!"});
+    QCOMPARE(dialogs.seen.size(), 0);
+    QVERIFY(w->centralPanel->isEnabled());
+    // A cancelled dialog: nothing written, no message.
+    setEditList(*w, {namedProgram("Alpha")}, 0);
+    w->exportPcAction->trigger();
+    QCOMPARE(dialogs.seen.size(), 1);
+    QCOMPARE(messages.texts.size(), 1);
+    QCOMPARE(leftovers(folders), QStringList());
+    QVERIFY(w->centralPanel->isEnabled());
+}
+
+void PcTransferTest::importFromFolder_data()
+{
+    QTest::addColumn<QString>("fileName");      // empty: the dialog is cancelled
+    QTest::addColumn<QByteArray>("content");    // empty: an export of the editing list
+    QTest::addColumn<QStringList>("loaded");    // empty: unchanged
+    QTest::addColumn<QString>("message");
+    QTest::newRow("export of this program") << "programs.qpk" << QByteArray() << QStringList{"Alpha", "Beta"}
+                                            << QString();
+    QTest::newRow("another name") << "mine.qpk" << QByteArray() << QStringList{"Alpha", "Beta"} << QString();
+    QTest::newRow("no archive") << "broken.qpk" << QByteArray("<CProgram/>") << QStringList()
+                                << "The archive is damaged or holds no programs. The loaded programs were kept.";
+    QTest::newRow("dialog cancelled") << "" << QByteArray() << QStringList() << QString();
+}
+
+void PcTransferTest::importFromFolder()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, loaded);
+    QFETCH(QString, message);
+    TestFolders folders;
+    auto w = openEnglish();
+    const QStringList before = loadedNames(*w);
+    const QString label = w->sourceLabel->text();
+    const QString source = folders.home() + QStringLiteral("/pc/") + fileName;
+    if (!fileName.isEmpty() && content.isEmpty()) {
+        setEditList(*w, {namedProgram("Alpha"), namedProgram("Beta")}, 0);
+        FileDialogAnswerer dialogs;
+        dialogs.queue(folders.home() + QStringLiteral("/pc"));
+        QDir().mkpath(folders.home() + QStringLiteral("/pc"));
+        MessageAnswerer messages;
+        w->exportPcAction->trigger();
+        QCOMPARE(messages.texts, QStringList{"Programs were exported to PC successful!"});
+        if (fileName != QLatin1String("programs.qpk"))
+            QVERIFY(QFile::rename(folders.home() + QStringLiteral("/pc/programs.qpk"), source));
+    } else if (!fileName.isEmpty()) {
+        writeBytes(source, content);
+    }
+
+    FileDialogAnswerer dialogs;
+    dialogs.queue(fileName.isEmpty() ? QString() : source);
+    MessageAnswerer messages;
+    w->importPcAction->trigger();
+
+    QCOMPARE(dialogs.seen.size(), 1);
+    const auto &seen = dialogs.seen.first();
+    QCOMPARE(seen.mode, QFileDialog::ExistingFile);
+    QVERIFY(!seen.native);
+    QCOMPARE(seen.acceptLabel, QStringLiteral("Select file"));
+    QCOMPARE(seen.rejectLabel, QStringLiteral("Cancel"));
+    QCOMPARE(seen.directory, QDir(desktop()).absolutePath());
+    QCOMPARE(seen.filters, QStringList{"*.qpk"});
+
+    QCOMPARE(messages.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(loadedNames(*w), loaded.isEmpty() ? before : loaded);
+    QCOMPARE(w->loadedTable->rowCount(), w->loadedCount);
+    QCOMPARE(w->sourceLabel->text(), loaded.isEmpty() ? label : QStringLiteral("PC"));
+    QCOMPARE(leftovers(folders), QStringList());
+    QVERIFY(w->centralPanel->isEnabled());
+}
+
+QTEST_MAIN(PcTransferTest)
+#include "tst_pctransfer.moc"
