@@ -525,7 +525,7 @@
     <message>
         <location filename="../../src/transfer/kelvane.cpp"/>
         <source>Kelvane import: </source>
-        <translation>Import Kelvane : </translation>
+        <translation>Import Kelvane : </translation>
     </message>
     <message>
         <location filename="../../src/transfer/kelvane.cpp"/>
