@@ -453,12 +453,13 @@ int main(int argc, char *argv[])
     if (wanted(names, "export") || wanted(names, "import") || wanted(names, "refill")) {
         const std::unique_ptr<T47progs> window = showMainWindow();
         QApplication::processEvents();
+        // The refill first: the import replaces the loaded list.
+        if (wanted(names, "refill"))
+            benchRefill(std::max(runs, 31), *window, results);
         if (wanted(names, "export"))
             benchExport(runs, *window, scratch.path(), results);
         if (wanted(names, "import"))
             benchImport(runs, *window, scratch.path(), results);
-        if (wanted(names, "refill"))
-            benchRefill(std::max(runs, 31), *window, results);
     }
 
     report(results);
