@@ -16,6 +16,12 @@
 // refill: fillEditTable() with 300 programs in the shown main window, against
 //   a shown QTableWidget getting the same 900 strings; both until the event
 //   queue is empty (the table is repainted).
+// export: writeProgramSet(true) into the export folder, writeProgramArchive()
+//   and putting the archive into a target folder as the program does, against
+//   writing the same 300 files' bytes with plain writes, GNU tar and cp.
+// import: extractArchive() of a 300-program archive, readProgramSet() and
+//   compactLoadedPrograms(), against tar -xf of the same archive and reading
+//   every extracted file once.
 #include "app/mainwindow.h"
 #include "app/t47progs.h"
 #include "programs/programfile.h"
@@ -56,6 +62,8 @@ struct Row {
 const Row Rows[] = {
     {"startup", 1.2, "ms"},
     {"startup-memory", 1.2, "MiB"},
+    {"export", 1.5, "ms"},
+    {"import", 2.0, "ms"},
     {"refill", 1.2, "ms"},
 };
 
@@ -80,14 +88,21 @@ struct ProcessResult {
     double maxRssMiB = 0;
 };
 
-// Runs a program to its end; wall time and the child's peak resident memory.
-ProcessResult runProcess(const QString &program)
+// Runs a program to its end (found on PATH when it has no slash); wall time
+// and the child's peak resident memory. Exits the benchmark when it fails.
+ProcessResult runProcess(const QString &program, const QStringList &arguments = {})
 {
-    const QByteArray path = program.toLocal8Bit();
-    char *argv[] = {const_cast<char *>(path.constData()), nullptr};
+    std::vector<QByteArray> args{program.toLocal8Bit()};
+    for (const QString &a : arguments)
+        args.push_back(a.toLocal8Bit());
+    std::vector<char *> argv;
+    for (QByteArray &a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const QByteArray &path = args.front();
     const double start = nowMs();
     pid_t pid = 0;
-    if (posix_spawn(&pid, path.constData(), nullptr, nullptr, argv, environ) != 0) {
+    if (posix_spawnp(&pid, path.constData(), nullptr, nullptr, argv.data(), environ) != 0) {
         std::fprintf(stderr, "t47bench: cannot start %s\n", path.constData());
         std::exit(2);
     }
@@ -144,6 +159,8 @@ void report(const Results &results)
     std::fflush(stdout);
 }
 
+void fillEditingList(T47progs &window);
+
 void benchStartup(int runs, const QString &binDir, Results &results)
 {
     const QString ours = binDir + QStringLiteral("/bench_start_ours");
@@ -170,9 +187,7 @@ void benchStartup(int runs, const QString &binDir, Results &results)
 
 void benchRefill(int runs, T47progs &window, Results &results)
 {
-    for (int i = 0; i < T47progs::MaxEditPrograms; ++i)
-        window.editPrograms[i] = window.loadedPrograms[i % std::max(1, window.loadedCount)];
-    window.editCount = T47progs::MaxEditPrograms;
+    fillEditingList(window);
     window.fillEditTable();
     QApplication::processEvents();
 
@@ -219,6 +234,170 @@ void benchRefill(int runs, T47progs &window, Results &results)
         },
         o, p);
     results.samples["refill"] = {o, p};
+}
+
+// The 300 programs of the editing list: the start-up set over and over.
+void fillEditingList(T47progs &window)
+{
+    for (int i = 0; i < T47progs::MaxEditPrograms; ++i)
+        window.editPrograms[i] = window.loadedPrograms[i % std::max(1, window.loadedCount)];
+    window.editCount = T47progs::MaxEditPrograms;
+}
+
+void removeFiles(const QString &folder)
+{
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files))
+        QFile::remove(dir.filePath(name));
+}
+
+bool writePlain(const QString &path, const QByteArray &bytes)
+{
+    std::FILE *f = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!f)
+        return false;
+    const bool ok = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), f) == size_t(bytes.size());
+    return std::fclose(f) == 0 && ok;
+}
+
+QByteArray readPlain(const QString &path)
+{
+    QByteArray bytes;
+    std::FILE *f = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (!f)
+        return bytes;
+    char buffer[8192];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        bytes.append(buffer, int(n));
+    std::fclose(f);
+    return bytes;
+}
+
+QStringList programFileNames()
+{
+    QStringList names;
+    for (int k = 1; k <= T47progs::MaxEditPrograms; ++k)
+        names << programFileName(k);
+    return names;
+}
+
+void benchExport(int runs, T47progs &window, const QString &scratch, Results &results)
+{
+    fillEditingList(window);
+    const QString ourTarget = scratch + QStringLiteral("/export-ours");
+    const QString peerFolder = scratch + QStringLiteral("/export-peer/files");
+    const QString peerArchive = scratch + QStringLiteral("/export-peer/programs.qpk");
+    const QString peerTarget = scratch + QStringLiteral("/export-peer-target");
+    for (const QString &f : {ourTarget, peerFolder, peerTarget})
+        QDir().mkpath(f);
+    QDir().mkpath(window.exportDir.path());
+
+    // The peer writes the bytes that ours writes.
+    std::vector<QByteArray> bytes;
+    for (int k = 0; k < T47progs::MaxEditPrograms; ++k)
+        bytes.push_back(programFileBytes(window.editPrograms[k]));
+    const QStringList names = programFileNames();
+    QStringList tarArguments{QStringLiteral("--format=gnu"), QStringLiteral("-cf"), peerArchive,
+                             QStringLiteral("-C"), peerFolder};
+    tarArguments += names;
+
+    auto ours = [&] {
+        removeFiles(window.exportDir.path());
+        removeFiles(ourTarget);
+        const double start = nowMs();
+        bool ok = window.writeProgramSet(true, window.exportDir.path());
+        QDir::setCurrent(window.exportDir.absolutePath());
+        ok = window.writeProgramArchive() && ok;
+        QDir::setCurrent(window.startDir.absolutePath());
+        ok = window.placeWorkArchive(ourTarget, false) && ok;
+        const double ms = nowMs() - start;
+        if (!ok) {
+            std::fprintf(stderr, "t47bench: export failed\n");
+            std::exit(2);
+        }
+        return ms;
+    };
+    auto peer = [&] {
+        removeFiles(peerFolder);
+        removeFiles(peerTarget);
+        QFile::remove(peerArchive);
+        const double start = nowMs();
+        for (int k = 0; k < T47progs::MaxEditPrograms; ++k) {
+            if (!writePlain(peerFolder + QLatin1Char('/') + names[k], bytes[size_t(k)])) {
+                std::fprintf(stderr, "t47bench: peer write failed\n");
+                std::exit(2);
+            }
+        }
+        runProcess(QStringLiteral("tar"), tarArguments);
+        runProcess(QStringLiteral("cp"), {peerArchive, peerTarget + QStringLiteral("/")});
+        return nowMs() - start;
+    };
+    ours();
+    peer();
+    std::vector<double> o, p;
+    alternate(runs, ours, peer, o, p);
+    results.samples["export"] = {o, p};
+}
+
+void benchImport(int runs, T47progs &window, const QString &scratch, Results &results)
+{
+    // A 300-program archive as an export makes it.
+    fillEditingList(window);
+    QDir().mkpath(window.exportDir.path());
+    removeFiles(window.exportDir.path());
+    const QString source = scratch + QStringLiteral("/import-source");
+    QDir().mkpath(source);
+    bool made = window.writeProgramSet(true, window.exportDir.path());
+    QDir::setCurrent(window.exportDir.absolutePath());
+    made = window.writeProgramArchive() && made;
+    QDir::setCurrent(window.startDir.absolutePath());
+    made = window.placeWorkArchive(source, false) && made;
+    const QString archive = source + QStringLiteral("/programs.qpk");
+    if (!made || !QFile::exists(archive)) {
+        std::fprintf(stderr, "t47bench: no archive to import\n");
+        std::exit(2);
+    }
+    const QString ourFolder = window.importDir.path();
+    const QString peerFolder = scratch + QStringLiteral("/import-peer");
+    QDir().mkpath(ourFolder);
+    QDir().mkpath(peerFolder);
+    const QStringList names = programFileNames();
+
+    auto ours = [&] {
+        removeFiles(ourFolder);
+        const double start = nowMs();
+        QDir::setCurrent(ourFolder);
+        const bool ok = window.extractArchive(QFile::encodeName(archive).constData());
+        QDir::setCurrent(window.startDir.absolutePath());
+        window.readProgramSet(ourFolder);
+        window.compactLoadedPrograms();
+        const double ms = nowMs() - start;
+        if (!ok || window.loadedCount != T47progs::MaxEditPrograms) {
+            std::fprintf(stderr, "t47bench: import failed (%d programs)\n", window.loadedCount);
+            std::exit(2);
+        }
+        return ms;
+    };
+    auto peer = [&] {
+        removeFiles(peerFolder);
+        const double start = nowMs();
+        runProcess(QStringLiteral("tar"), {QStringLiteral("-xf"), archive, QStringLiteral("-C"), peerFolder});
+        qint64 total = 0;
+        for (const QString &name : names)
+            total += readPlain(peerFolder + QLatin1Char('/') + name).size();
+        const double ms = nowMs() - start;
+        if (total == 0) {
+            std::fprintf(stderr, "t47bench: peer import read nothing\n");
+            std::exit(2);
+        }
+        return ms;
+    };
+    ours();
+    peer();
+    std::vector<double> o, p;
+    alternate(runs, ours, peer, o, p);
+    results.samples["import"] = {o, p};
 }
 
 bool wanted(const QStringList &names, const char *name)
@@ -271,11 +450,16 @@ int main(int argc, char *argv[])
     if (wanted(names, "startup"))
         benchStartup(runs, binDir, results);
 
-    if (wanted(names, "refill")) {
+    if (wanted(names, "export") || wanted(names, "import") || wanted(names, "refill")) {
         const std::unique_ptr<T47progs> window = showMainWindow();
         QApplication::processEvents();
+        // The refill first: the import replaces the loaded list.
         if (wanted(names, "refill"))
             benchRefill(std::max(runs, 31), *window, results);
+        if (wanted(names, "export"))
+            benchExport(runs, *window, scratch.path(), results);
+        if (wanted(names, "import"))
+            benchImport(runs, *window, scratch.path(), results);
     }
 
     report(results);

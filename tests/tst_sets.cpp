@@ -77,14 +77,19 @@ QStringList programFiles(int count)
 }
 
 // Runs `act` inside the application's event loop; true when the program asked
-// the application to quit, false when the loop was still running `ms` later.
+// the application to quit, false when the loop was still running `ms` after
+// the action returned.
 bool quitsDuring(const std::function<void()> &act, int ms)
 {
+    // The watchdog starts only once the action has returned: the action runs
+    // nested modal loops (message boxes), which an early exit would end.
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    watchdog.start(ms);
-    QTimer::singleShot(0, qApp, act);
+    QTimer::singleShot(0, qApp, [&] {
+        act();
+        watchdog.start(ms);
+    });
     return QCoreApplication::exec() == 0;
 }
 

@@ -517,5 +517,25 @@
         <source>Programs were exported to PC successful!</source>
         <translation>Die Programme wurden erfolgreich auf den PC exportiert!</translation>
     </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>Program name;</source>
+        <translation>Programmname;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>Kelvane import: </source>
+        <translation>Kelvane-Import: </translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>The Kelvane file could not be read. The loaded programs were kept.</source>
+        <translation>Die Kelvane-Datei konnte nicht gelesen werden. Die geladenen Programme wurden beibehalten.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>The Kelvane file holds more programs than fit into the list. Only the first %1 were imported.</source>
+        <translation>Die Kelvane-Datei enthält mehr Programme, als in die Liste passen. Nur die ersten %1 wurden importiert.</translation>
+    </message>
 </context>
 </TS>

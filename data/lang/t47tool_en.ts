@@ -517,5 +517,25 @@
         <source>Programs were exported to PC successful!</source>
         <translation>Programs were exported to PC successful!</translation>
     </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>Program name;</source>
+        <translation>Program name;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>Kelvane import: </source>
+        <translation>Kelvane import: </translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>The Kelvane file could not be read. The loaded programs were kept.</source>
+        <translation>The Kelvane file could not be read. The loaded programs were kept.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>The Kelvane file holds more programs than fit into the list. Only the first %1 were imported.</source>
+        <translation>The Kelvane file holds more programs than fit into the list. Only the first %1 were imported.</translation>
+    </message>
 </context>
 </TS>

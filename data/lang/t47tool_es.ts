@@ -517,5 +517,25 @@
         <source>Programs were exported to PC successful!</source>
         <translation>¡Los programas se exportaron correctamente al PC!</translation>
     </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>Program name;</source>
+        <translation>Nombre del programa;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>Kelvane import: </source>
+        <translation>Importación Kelvane: </translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>The Kelvane file could not be read. The loaded programs were kept.</source>
+        <translation>No se pudo leer el archivo Kelvane. Se han conservado los programas cargados.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>The Kelvane file holds more programs than fit into the list. Only the first %1 were imported.</source>
+        <translation>El archivo Kelvane contiene más programas de los que caben en la lista. Solo se importaron los primeros %1.</translation>
+    </message>
 </context>
 </TS>

@@ -517,5 +517,25 @@
         <source>Programs were exported to PC successful!</source>
         <translation>Les programmes ont été exportés vers le PC avec succès !</translation>
     </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>Program name;</source>
+        <translation>Nom du programme;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>Kelvane import: </source>
+        <translation>Import Kelvane : </translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>The Kelvane file could not be read. The loaded programs were kept.</source>
+        <translation>Impossible de lire le fichier Kelvane. Les programmes chargés ont été conservés.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>The Kelvane file holds more programs than fit into the list. Only the first %1 were imported.</source>
+        <translation>Le fichier Kelvane contient plus de programmes que la liste ne peut en contenir. Seuls les %1 premiers ont été importés.</translation>
+    </message>
 </context>
 </TS>

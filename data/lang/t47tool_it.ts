@@ -517,5 +517,25 @@
         <source>Programs were exported to PC successful!</source>
         <translation>I programmi sono stati esportati correttamente sul PC!</translation>
     </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>Program name;</source>
+        <translation>Nome del programma;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>Kelvane import: </source>
+        <translation>Importazione Kelvane: </translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>The Kelvane file could not be read. The loaded programs were kept.</source>
+        <translation>Impossibile leggere il file Kelvane. I programmi caricati sono stati mantenuti.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>The Kelvane file holds more programs than fit into the list. Only the first %1 were imported.</source>
+        <translation>Il file Kelvane contiene più programmi di quanti ne entrino nell&apos;elenco. Sono stati importati solo i primi %1.</translation>
+    </message>
 </context>
 </TS>

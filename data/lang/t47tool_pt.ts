@@ -517,5 +517,25 @@
         <source>Programs were exported to PC successful!</source>
         <translation>Os programas foram exportados para o PC com sucesso!</translation>
     </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>Program name;</source>
+        <translation>Nome do programa;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>Kelvane import: </source>
+        <translation>Importação Kelvane: </translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>The Kelvane file could not be read. The loaded programs were kept.</source>
+        <translation>Não foi possível ler o ficheiro Kelvane. Os programas carregados foram mantidos.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>The Kelvane file holds more programs than fit into the list. Only the first %1 were imported.</source>
+        <translation>O ficheiro Kelvane contém mais programas do que cabem na lista. Só foram importados os primeiros %1.</translation>
+    </message>
 </context>
 </TS>

@@ -517,5 +517,25 @@
         <source>Programs were exported to PC successful!</source>
         <translation>程序已成功导出到 PC！</translation>
     </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>Program name;</source>
+        <translation>程序名称;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>Kelvane import: </source>
+        <translation>Kelvane 导入：</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>The Kelvane file could not be read. The loaded programs were kept.</source>
+        <translation>无法读取 Kelvane 文件。已保留已加载的程序。</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp"/>
+        <source>The Kelvane file holds more programs than fit into the list. Only the first %1 were imported.</source>
+        <translation>Kelvane 文件中的程序多于列表可容纳的数量。仅导入了前 %1 个。</translation>
+    </message>
 </context>
 </TS>

@@ -170,6 +170,10 @@ public:
     void fillSetTable(QTableWidget *table, bool withPreinstalled);
     QString setPath(const QString &name) const;
 
+    // --- src/transfer/kelvane.cpp: the Kelvane import
+    // Converts the ".kxf" file of that name in kelvaneFolder into the loaded list.
+    void importKelvaneProgram(QString fileName);
+
 public slots:
     // Main window, the two program tables: clicks that pick a program
     // (src/tables/tables.cpp)

@@ -1,6 +1,7 @@
 // Reading and writing program sets: folders of "pro_%03d.xml" files.
 #include "app/t47progs.h"
 #include "programs/programfile.h"
+#include "programs/safefile.h"
 
 #include <QFile>
 #include <cstdio>
@@ -17,13 +18,19 @@ bool T47progs::writeProgramSet(bool padTo300, QString targetDir)
         std::printf("No template program: %s not written\n", qPrintable(targetDir));
         allWritten = false;
     } else {
+        // Written under temporary names and renamed over the old files only
+        // when complete and on disk: a full disk leaves the old files. One
+        // flush to disk serves the whole set.
+        std::vector<std::pair<QString, QByteArray>> files;
+        files.reserve(static_cast<size_t>(count));
         for (int k = 1; k <= count; ++k) {
             const Program &program = k <= editCount ? editPrograms[k - 1] : templateProgram;
-            // Written under a temporary name and renamed over the old file
-            // only when complete: a full disk leaves the old file.
-            const QString path = target.absoluteFilePath(programFileName(k));
-            if (!writeFileBytes(path, programFileBytes(program))) {
-                std::printf("Could not write %s\n", qPrintable(path));
+            files.emplace_back(target.absoluteFilePath(programFileName(k)), programFileBytes(program));
+        }
+        const std::vector<bool> written = writeFilesAtomically(target.absolutePath(), files);
+        for (size_t i = 0; i < files.size(); ++i) {
+            if (!written[i]) {
+                std::printf("Could not write %s\n", qPrintable(files[i].first));
                 allWritten = false;
             }
         }

@@ -120,10 +120,15 @@ bool readRegularFile(const QString &path, qint64 maxSize, QByteArray &out, QStri
     return true;
 }
 
-bool writeFileAtomically(const QString &path, const QByteArray &bytes)
+namespace {
+
+// Writes `bytes` completely into a new temporary file beside `path`; with
+// `sync` also flushes it to disk. Returns the temporary name, empty on
+// failure (nothing is left behind then).
+QString writeTemporary(const QString &path, const QByteArray &bytes, bool sync)
 {
     if (path.isEmpty())
-        return false;
+        return QString();
     QString temporary;
     QFile file;
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -134,10 +139,10 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes)
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
             break;
         if (file.error() != QFileDevice::OpenError || !QFileInfo(temporary).exists())
-            return false;   // not a name clash: the folder is not writable
+            return QString();   // not a name clash: the folder is not writable
     }
     if (!file.isOpen())
-        return false;
+        return QString();
 
     bool ok = true;
     qint64 done = 0;
@@ -149,16 +154,74 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes)
             done += n;
     }
 #ifdef Q_OS_UNIX
-    if (ok && ::fsync(file.handle()) != 0)
+    if (ok && sync && ::fsync(file.handle()) != 0)
         ok = false;
+#else
+    Q_UNUSED(sync);
 #endif
     file.close();
     ok = ok && file.error() == QFileDevice::NoError && done == bytes.size();
-    if (ok)
-        ok = replaceFile(temporary, path);
-    if (!ok)
+    if (!ok) {
         QFile::remove(temporary);
+        return QString();
+    }
+    return temporary;
+}
+
+// Flushes the file system that holds `folder` to disk.
+bool syncFileSystemOf(const QString &folder)
+{
+#ifdef Q_OS_LINUX
+    int fd;
+    do {
+        fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    const bool ok = ::syncfs(fd) == 0;
+    ::close(fd);
     return ok;
+#else
+    Q_UNUSED(folder);
+    return false;
+#endif
+}
+
+} // namespace
+
+bool writeFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    const QString temporary = writeTemporary(path, bytes, true);
+    if (temporary.isEmpty())
+        return false;
+    if (replaceFile(temporary, path))
+        return true;
+    QFile::remove(temporary);
+    return false;
+}
+
+std::vector<bool> writeFilesAtomically(const QString &folder,
+                                       const std::vector<std::pair<QString, QByteArray>> &files)
+{
+    std::vector<bool> written(files.size(), false);
+    std::vector<QString> temporaries(files.size());
+    // Where one flush of the file system cannot be had, each file is flushed
+    // on its own.
+    bool syncEach = true;
+#ifdef Q_OS_LINUX
+    syncEach = false;
+#endif
+    for (size_t i = 0; i < files.size(); ++i)
+        temporaries[i] = writeTemporary(files[i].first, files[i].second, syncEach);
+    const bool synced = syncEach || syncFileSystemOf(folder);
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (temporaries[i].isEmpty())
+            continue;
+        written[i] = synced && replaceFile(temporaries[i], files[i].first);
+        if (!written[i])
+            QFile::remove(temporaries[i]);
+    }
+    return written;
 }
 
 bool copyRegularFile(const QString &from, const QString &to, qint64 maxSize)

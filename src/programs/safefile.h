@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <utility>
+#include <vector>
 
 class QFile;
 
@@ -31,6 +33,13 @@ bool readRegularFile(const QString &path, qint64 maxSize, QByteArray &out,
 // complete. On failure the old file is left as it was, the temporary file
 // is removed and the result is false.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes);
+
+// writeFileAtomically() for many files of one folder (path, bytes): all are
+// written under temporary names first, the file system is flushed to disk
+// once for all of them, then each complete one is renamed over its path.
+// Returns for each file whether it was replaced.
+std::vector<bool> writeFilesAtomically(const QString &folder,
+                                       const std::vector<std::pair<QString, QByteArray>> &files);
 
 // Copies the regular file `from` to `to`, which must not exist yet, through
 // writeFileAtomically, so that `to` either appears complete or not at all.
