@@ -231,10 +231,10 @@ void UsbTransferTest::driveWindows()
     if (action == QLatin1String("importKelvaneAction"))
         QVERIFY(w->kelvaneDriveMode);
 
-    const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
-    QCOMPARE(buttons.size(), 2);   // Cancel at the left, OK at the right
-    QPushButton *cancel = buttons.at(0)->x() < buttons.at(1)->x() ? buttons.at(0) : buttons.at(1);
-    QPushButton *ok = cancel == buttons.at(0) ? buttons.at(1) : buttons.at(0);
+    QCOMPARE(window->findChildren<QPushButton *>().size(), 2);
+    QPushButton *cancel = findCancelButton(window);
+    QPushButton *ok = findOkButton(window);
+    QVERIFY(ok && cancel && cancel->x() < ok->x());   // Cancel at the left, OK at the right
     if (action != QLatin1String("importKelvaneAction")) {
         MessageAnswerer answerer;
         ok->click();
@@ -432,12 +432,7 @@ void UsbTransferTest::importRoundTrip()
     w->importAction->trigger();
     MessageAnswerer answerer;
     w->importDriveTable->selectRow(0);
-    QPushButton *ok = nullptr;
-    for (QPushButton *b : w->importWindow->findChildren<QPushButton *>()) {
-        if (!ok || b->x() > ok->x())
-            ok = b;
-    }
-    ok->click();
+    findOkButton(w->importWindow)->click();
 
     QCOMPARE(answerer.texts, QStringList());   // no message on success
     QVERIFY(!w->importWindow->isVisible());
@@ -510,15 +505,18 @@ void UsbTransferTest::prepare_data()
 {
     QTest::addColumn<bool>("oldArchive");
     QTest::addColumn<int>("answer");   // to "Delete existing file?"
-    QTest::newRow("no archive, other files stay") << false << 0;
-    QTest::newRow("archive, OK") << true << 0;
-    QTest::newRow("archive, Cancel") << true << 1;
+    QTest::addColumn<bool>("removed");   // the stick is gone after the choice
+    QTest::newRow("no archive, other files stay") << false << 0 << false;
+    QTest::newRow("archive, OK") << true << 0 << false;
+    QTest::newRow("archive, Cancel") << true << 1 << false;
+    QTest::newRow("stick removed") << false << 0 << true;
 }
 
 void UsbTransferTest::prepare()
 {
     QFETCH(bool, oldArchive);
     QFETCH(int, answer);
+    QFETCH(bool, removed);
     TestFolders folders;
     FakeStick stick;
     stick.put(QStringLiteral("notes.txt"), "other");
@@ -526,13 +524,18 @@ void UsbTransferTest::prepare()
         stick.put(QStringLiteral("programs.qpk"), "old archive");
     auto w = openEnglish();
     w->prepareAction->trigger();
+    if (removed)
+        QVERIFY(QDir(stick.root).removeRecursively());
     MessageAnswerer answerer;
     answerer.queue(answer);
     const QByteArray output = captureStdout([&] { doubleClickCell(w->prepareDriveTable, 0); });
 
     const QString finished = QStringLiteral("Preparing finished. USB Stick can be ejected now and removed afterwards.");
     QVERIFY(w->centralPanel->isEnabled());
-    if (!oldArchive) {
+    if (removed) {
+        QCOMPARE(answerer.texts, QStringList{"Preparing failed: the USB stick could not be prepared."});
+        QVERIFY(!QFileInfo::exists(stick.root));
+    } else if (!oldArchive) {
         QVERIFY(output.contains("datei existiert nicht\n"));
         QCOMPARE(answerer.texts, QStringList{finished});
         QCOMPARE(stick.files(), QStringList{"notes.txt"});

@@ -105,15 +105,7 @@ void T47progs::openDriveWindow(int kindIndex)
     column->addWidget(new QLabel(tr("Select USB drive:")));
     column->addWidget(table);
 
-    QPushButton *cancel = dialogButton(":/data/images/cancel.png");
-    QPushButton *ok = dialogButton(":/data/images/ok.png");
-    connect(cancel, &QPushButton::clicked, this, kind.cancel);
-    connect(ok, &QPushButton::clicked, this, kind.ok);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(cancel);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    column->addLayout(buttons);
+    column->addLayout(okCancelRow(this, kind.ok, kind.cancel));
 
     window->setLayout(column);
     setupPopup(window, QString::fromLatin1(kind.objectName), 400, 430, QPoint(200, 100), false);
