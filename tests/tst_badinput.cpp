@@ -1054,6 +1054,10 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (qEnvironmentVariableIsSet(ChildVariable))
         return childMain(QCoreApplication::arguments().mid(1));
+    // A hanging child costs its time limit; the watchdog of a test function
+    // must not abort the whole executable (and the cases after it) first.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "3600000");
     BadInputTest test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
