@@ -530,7 +530,7 @@
     <message>
         <location filename="../../src/transfer/kelvane.cpp"/>
         <source>The Kelvane file could not be read. The loaded programs were kept.</source>
-        <translation>Die Kelvane-Datei konnte nicht gelesen werden. Die geladenen Programme wurden beibehalten.</translation>
+        <translation>Die Kelvane-Datei konnte nicht gelesen werden. Die geladenen Programme bleiben erhalten.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/kelvane.cpp"/>
