@@ -18,6 +18,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTemporaryFile>
+#include <archive.h>
+#include <archive_entry.h>
 #include <cstdio>
 #include <unistd.h>
 
@@ -30,7 +32,7 @@ QString builtDataDir()
     return QStringLiteral(T47_BUILD_DATA_DIR);
 }
 
-static void copyTree(const QString &from, const QString &to)
+void copyTree(const QString &from, const QString &to)
 {
     QDir().mkpath(to);
     QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -253,4 +255,79 @@ void MainWindowTest::closeWindow()
     w.reset();
     answerer.reset();
     folders.reset();
+}
+
+void writeTestFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+Program allPhasesOff(const std::string &name)
+{
+    Program p = namedProgram(name);
+    for (const char *key : {progkey::PreDryEnabled, progkey::Heat1Enabled, progkey::Vac1Enabled,
+                            progkey::Heat2Enabled, progkey::Vac2Enabled, progkey::CoolingEnabled})
+        putSwitch(p, key, false);
+    return p;
+}
+
+QStringList loadedNames(const T47progs &w)
+{
+    QStringList names;
+    for (int i = 0; i < w.loadedCount; ++i)
+        names << QString::fromStdString(valueAt(w.loadedPrograms[i], progkey::DefaultName));
+    return names;
+}
+
+QStringList transferLeftovers(const TestFolders &folders)
+{
+    QStringList found;
+    for (const char *name : {"export", "import", "programs.qpk"}) {
+        if (QFileInfo::exists(folders.userData() + QLatin1Char('/') + QLatin1String(name)))
+            found << QLatin1String(name);
+    }
+    return found;
+}
+
+static_assert(AE_IFREG == 0100000, "TarMember's default type is a regular file");
+
+QByteArray makeTar(const QList<TarMember> &members, bool gzip)
+{
+    QByteArray buffer(4 * 1024 * 1024, '\0');
+    size_t used = 0;
+    struct archive *writer = archive_write_new();
+    archive_write_set_format_gnutar(writer);
+    if (gzip)
+        archive_write_add_filter_gzip(writer);
+    archive_write_open_memory(writer, buffer.data(), static_cast<size_t>(buffer.size()), &used);
+    for (const TarMember &m : members) {
+        struct archive_entry *entry = archive_entry_new();
+        archive_entry_set_pathname(entry, m.name.constData());
+        archive_entry_set_filetype(entry, static_cast<unsigned>(m.type));
+        archive_entry_set_perm(entry, 0644);
+        if (m.type == AE_IFLNK)
+            archive_entry_set_symlink(entry, m.link.constData());
+        else if (!m.link.isEmpty())
+            archive_entry_set_hardlink(entry, m.link.constData());
+        archive_entry_set_size(entry, m.type == AE_IFREG ? (m.declaredSize >= 0 ? m.declaredSize : m.data.size()) : 0);
+        archive_write_header(writer, entry);
+        if (m.type == AE_IFREG && !m.data.isEmpty())
+            archive_write_data(writer, m.data.constData(), static_cast<size_t>(m.data.size()));
+        archive_entry_free(entry);
+    }
+    archive_write_close(writer);
+    archive_write_free(writer);
+    buffer.truncate(static_cast<int>(used));
+    return buffer;
+}
+
+QByteArray tarOf(const QList<QPair<QByteArray, QByteArray>> &files, bool gzip)
+{
+    QList<TarMember> members;
+    for (const auto &f : files)
+        members.append({f.first, AE_IFREG, f.second, {}, -1});
+    return makeTar(members, gzip);
 }

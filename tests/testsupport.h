@@ -107,6 +107,34 @@ void typeAndLeave(QAbstractSpinBox *box, const QString &text);
 // A click on a check box's indicator.
 void clickCheckBox(QCheckBox *box);
 
+// Writes a file, creating its folders; stops the test program when it cannot.
+void writeTestFile(const QString &path, const QByteArray &bytes);
+// Copies a folder tree.
+void copyTree(const QString &from, const QString &to);
+
+// A program with every phase switched off.
+Program allPhasesOff(const std::string &name = "Rules");
+
+// Default names of the loaded list, in order.
+QStringList loadedNames(const T47progs &w);
+// What a transfer left in the per-user folder of its own work files
+// ("export", "import", "programs.qpk"): nothing, when it cleaned up.
+QStringList transferLeftovers(const TestFolders &folders);
+
+// One member of a tar archive made by a test.
+struct TarMember
+{
+    QByteArray name;
+    int type = 0100000;         // regular file (AE_IFREG)
+    QByteArray data;
+    QByteArray link;            // symlink or hard-link target
+    qint64 declaredSize = -1;   // size in the header, the data's size when -1
+};
+// A GNU tar archive in memory, written by libarchive, optionally gzip-compressed.
+QByteArray makeTar(const QList<TarMember> &members, bool gzip = false);
+// The same with regular files given as (name, data).
+QByteArray tarOf(const QList<QPair<QByteArray, QByteArray>> &files, bool gzip = false);
+
 // One test function's main window in its own HOME and start folder; the
 // window closes before the folders go.
 struct WindowFixture {

@@ -17,46 +17,6 @@
 
 namespace {
 
-struct Member
-{
-    QByteArray name;
-    int type = AE_IFREG;
-    QByteArray data;
-    QByteArray link;            // symlink or hard-link target
-    qint64 declaredSize = -1;   // size in the header, the data's size when -1
-};
-
-// A tar archive in memory, written by libarchive.
-QByteArray makeTar(const QList<Member> &members, bool gzip = false)
-{
-    QByteArray buffer(4 * 1024 * 1024, '\0');
-    size_t used = 0;
-    struct archive *writer = archive_write_new();
-    archive_write_set_format_gnutar(writer);
-    if (gzip)
-        archive_write_add_filter_gzip(writer);
-    archive_write_open_memory(writer, buffer.data(), static_cast<size_t>(buffer.size()), &used);
-    for (const Member &m : members) {
-        struct archive_entry *entry = archive_entry_new();
-        archive_entry_set_pathname(entry, m.name.constData());
-        archive_entry_set_filetype(entry, static_cast<unsigned>(m.type));
-        archive_entry_set_perm(entry, 0644);
-        if (m.type == AE_IFLNK)
-            archive_entry_set_symlink(entry, m.link.constData());
-        else if (!m.link.isEmpty())
-            archive_entry_set_hardlink(entry, m.link.constData());
-        archive_entry_set_size(entry, m.type == AE_IFREG ? (m.declaredSize >= 0 ? m.declaredSize : m.data.size()) : 0);
-        archive_write_header(writer, entry);
-        if (m.type == AE_IFREG && !m.data.isEmpty())
-            archive_write_data(writer, m.data.constData(), static_cast<size_t>(m.data.size()));
-        archive_entry_free(entry);
-    }
-    archive_write_close(writer);
-    archive_write_free(writer);
-    buffer.truncate(static_cast<int>(used));
-    return buffer;
-}
-
 struct ReadMember
 {
     QString name;
@@ -202,7 +162,7 @@ void ArchiveTest::hostileArchives_data()
     QTest::addColumn<bool>("complete");
     QTest::addColumn<QByteArray>("expectedOutput");
 
-    const Member good{"pro_001.xml", AE_IFREG, crlfProgram, {}, -1};
+    const TarMember good{"pro_001.xml", AE_IFREG, crlfProgram, {}, -1};
     const QByteArray plain = makeTar({good, {"pro_002.xml", AE_IFREG, "two", {}, -1}});
 
     QTest::newRow("absolute path") << makeTar({{outsidePath().toUtf8(), AE_IFREG, "x", {}, -1}, good})
@@ -230,7 +190,7 @@ void ArchiveTest::hostileArchives_data()
     QTest::newRow("NUL bytes after the XML")
         << makeTar({{"pro_001.xml", AE_IFREG, nulPadded, {}, -1}}) << QStringList{"pro_001.xml"} << true
         << QByteArray();
-    QList<Member> many;
+    QList<TarMember> many;
     QStringList manyNames;
     for (int i = 1; i <= 310; ++i) {
         many.append({programFileName(i).toUtf8(), AE_IFREG, crlfProgram, {}, -1});

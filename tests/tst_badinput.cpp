@@ -44,14 +44,6 @@ QByteArray repeated(const QByteArray &piece, int times)
     return out;
 }
 
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
 QByteArray validProgram(const std::string &name)
 {
     return programFileBytes(namedProgram(name));
@@ -62,7 +54,7 @@ void writeSet(const QString &folder, const QList<QByteArray> &files)
 {
     QDir().mkpath(folder);
     for (int i = 0; i < files.size(); ++i)
-        writeBytes(folder + QLatin1Char('/') + programFileName(i + 1), files[i]);
+        writeTestFile(folder + QLatin1Char('/') + programFileName(i + 1), files[i]);
 }
 
 // The template with one attribute's text replaced.
@@ -93,20 +85,6 @@ QString standardSetName()
                                  .entryList({QStringLiteral("__QUMA_Standard*")}, QDir::Dirs,
                                             QDir::Name | QDir::IgnoreCase);
     return sets.isEmpty() ? QString() : sets.last();
-}
-
-void copyTree(const QString &from, const QString &to)
-{
-    QDir().mkpath(to);
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + path.mid(from.size());
-        if (it.fileInfo().isDir())
-            QDir().mkpath(target);
-        else
-            QFile::copy(path, target);
-    }
 }
 
 int countFiles(const QString &folder)
@@ -360,9 +338,9 @@ int childFullDiskClose(const QString &mount)
     const QString home = mount + QStringLiteral("/home");
     const QString userData = home + QStringLiteral("/AppData/Local/t47tool_data");
     // A per-user folder of an earlier run (no preinstalled sets, to save room).
-    writeBytes(userData + QStringLiteral("/version.txt"), "v1.0.8\r\n");
-    writeBytes(userData + QStringLiteral("/lang.dat"), "fr");
-    writeBytes(userData + QStringLiteral("/settings.dat"), "0");
+    writeTestFile(userData + QStringLiteral("/version.txt"), "v1.0.8\r\n");
+    writeTestFile(userData + QStringLiteral("/lang.dat"), "fr");
+    writeTestFile(userData + QStringLiteral("/settings.dat"), "0");
     QDir().mkpath(userData + QStringLiteral("/programs"));
     qputenv("HOME", QFile::encodeName(home));
 
@@ -630,7 +608,7 @@ void BadInputTest::hostileProgramFileIsRefusedWithoutCrash()
     QFETCH(bool, readable);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("pro_001.xml"));
-    writeBytes(path, content);
+    writeTestFile(path, content);
     const ChildResult child = runChild({"parse", path});
     QVERIFY2(child.ran(), child.report().constData());
     QCOMPARE(child.number("read"), readable ? 1 : 0);
@@ -640,7 +618,7 @@ void BadInputTest::everyTruncationIsRefused()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("pro_001.xml"));
-    writeBytes(path, validProgram("truncated"));
+    writeTestFile(path, validProgram("truncated"));
     const ChildResult child = runChild({"truncations", path});
     QVERIFY2(child.ran(), child.report().constData());
     QCOMPARE(child.number("wrong"), 0);
@@ -672,9 +650,9 @@ void BadInputTest::startUpSurvivesSpecialFiles()
     const QString userData = home + QStringLiteral("/AppData/Local/t47tool_data");
     copyTree(builtDataDir(), start + QStringLiteral("/data"));
     // An earlier run: German chosen, preinstalled sets shown.
-    writeBytes(userData + QStringLiteral("/version.txt"), "v1.0.8\r\n");
-    writeBytes(userData + QStringLiteral("/lang.dat"), "de");
-    writeBytes(userData + QStringLiteral("/settings.dat"), "1");
+    writeTestFile(userData + QStringLiteral("/version.txt"), "v1.0.8\r\n");
+    writeTestFile(userData + QStringLiteral("/lang.dat"), "de");
+    writeTestFile(userData + QStringLiteral("/settings.dat"), "1");
     QDir().mkpath(userData + QStringLiteral("/programs"));
 
     const QString name = special.section(QLatin1Char(':'), 1);
@@ -742,9 +720,9 @@ void BadInputTest::setsEndAtTheFirstUnreadableFile()
     else if (kind == QLatin1String("fifo"))
         QVERIFY(makeFifo(third));
     else if (kind == QLatin1String("truncated"))
-        writeBytes(third, validProgram("P3").left(200));
+        writeTestFile(third, validProgram("P3").left(200));
     else if (kind == QLatin1String("deep"))
-        writeBytes(third, "<CProgram><a\">" + repeated("<b>", 37000));
+        writeTestFile(third, "<CProgram><a\">" + repeated("<b>", 37000));
     else if (kind == QLatin1String("dangling"))
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("missing")), third));
 
@@ -804,7 +782,7 @@ void BadInputTest::writerNeverWritesWhatXmlCannotHold()
     T47progs w;
     QTemporaryDir dir;
     const QString in = dir.filePath(QStringLiteral("in.xml"));
-    writeBytes(in, rawValue("DefaultName", raw));
+    writeTestFile(in, rawValue("DefaultName", raw));
     Program p;
     QVERIFY(readProgramFile(in, p));
     w.editPrograms[0] = p;
@@ -1029,9 +1007,9 @@ void BadInputTest::readOnlyFoldersAreReportedNotLost()
     writeSet(set, {validProgram("old 1"), validProgram("old 2"), validProgram("old 3")});
     const QString home = dir.filePath(QStringLiteral("home"));
     const QString userData = home + QStringLiteral("/AppData/Local/t47tool_data");
-    writeBytes(userData + QStringLiteral("/version.txt"), "v1.0.8\r\n");
-    writeBytes(userData + QStringLiteral("/lang.dat"), "it");
-    writeBytes(userData + QStringLiteral("/settings.dat"), "0");
+    writeTestFile(userData + QStringLiteral("/version.txt"), "v1.0.8\r\n");
+    writeTestFile(userData + QStringLiteral("/lang.dat"), "it");
+    writeTestFile(userData + QStringLiteral("/settings.dat"), "0");
     QDir().mkpath(userData + QStringLiteral("/programs"));
     makeReadOnlyForOthers(dir.path());
 

@@ -97,32 +97,6 @@ QStringList memberNames(const QString &path)
     return names;
 }
 
-QStringList loadedNames(const T47progs &w)
-{
-    QStringList names;
-    for (int i = 0; i < w.loadedCount; ++i)
-        names << QString::fromStdString(valueAt(w.loadedPrograms[i], progkey::DefaultName));
-    return names;
-}
-
-QStringList leftovers(const TestFolders &folders)
-{
-    QStringList found;
-    for (const char *name : {"export", "import", "programs.qpk"}) {
-        if (QFileInfo::exists(folders.userData() + QLatin1Char('/') + QLatin1String(name)))
-            found << QLatin1String(name);
-    }
-    return found;
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
 } // namespace
 
 class PcTransferTest : public QObject
@@ -158,9 +132,9 @@ void PcTransferTest::exportToFolder()
     setEditList(*w, {namedProgram("Alpha"), namedProgram("Beta")}, 0);
     const QString target = folders.home() + QStringLiteral("/target");
     QDir().mkpath(target);
-    writeBytes(target + QStringLiteral("/notes.txt"), "other");
+    writeTestFile(target + QStringLiteral("/notes.txt"), "other");
     if (oldArchive)
-        writeBytes(target + QStringLiteral("/programs.qpk"), "old archive");
+        writeTestFile(target + QStringLiteral("/programs.qpk"), "old archive");
     if (packingFails)
         QDir().mkpath(folders.userData() + QStringLiteral("/programs.qpk/blocked"));
 
@@ -198,7 +172,7 @@ void PcTransferTest::exportToFolder()
         QCOMPARE(names.last(), QStringLiteral("pro_300.xml"));
     }
     if (!packingFails)
-        QCOMPARE(leftovers(folders), QStringList());
+        QCOMPARE(transferLeftovers(folders), QStringList());
     QVERIFY(!w->transferProgress->isVisible());
 }
 
@@ -219,7 +193,7 @@ void PcTransferTest::exportRefusals()
     w->exportPcAction->trigger();
     QCOMPARE(dialogs.seen.size(), 1);
     QCOMPARE(messages.texts.size(), 1);
-    QCOMPARE(leftovers(folders), QStringList());
+    QCOMPARE(transferLeftovers(folders), QStringList());
     QVERIFY(w->centralPanel->isEnabled());
 }
 
@@ -259,7 +233,7 @@ void PcTransferTest::importFromFolder()
         if (fileName != QLatin1String("programs.qpk"))
             QVERIFY(QFile::rename(folders.home() + QStringLiteral("/pc/programs.qpk"), source));
     } else if (!fileName.isEmpty()) {
-        writeBytes(source, content);
+        writeTestFile(source, content);
     }
 
     FileDialogAnswerer dialogs;
@@ -280,7 +254,7 @@ void PcTransferTest::importFromFolder()
     QCOMPARE(loadedNames(*w), loaded.isEmpty() ? before : loaded);
     QCOMPARE(w->loadedTable->rowCount(), w->loadedCount);
     QCOMPARE(w->sourceLabel->text(), loaded.isEmpty() ? label : QStringLiteral("PC"));
-    QCOMPARE(leftovers(folders), QStringList());
+    QCOMPARE(transferLeftovers(folders), QStringList());
     QVERIFY(w->centralPanel->isEnabled());
 }
 

@@ -12,16 +12,6 @@
 
 namespace {
 
-// A program with every phase off.
-Program allOff()
-{
-    Program p = namedProgram("Rules");
-    for (const char *key : {progkey::PreDryEnabled, progkey::Heat1Enabled, progkey::Vac1Enabled,
-                            progkey::Heat2Enabled, progkey::Vac2Enabled, progkey::CoolingEnabled})
-        putSwitch(p, key, false);
-    return p;
-}
-
 using Values = QList<QPair<QByteArray, QString>>;
 
 // Sets the program values named by key; every value is written as it
@@ -186,7 +176,7 @@ void PhaseRulesTest::pass()
     QFETCH(int, rate2);
     QFETCH(Values, expected);
 
-    Program p = allOff();
+    Program p = allPhasesOff();
     setValues(p, values);
     Program current = p;
     applyPhaseRules(current, rate1, rate2);
@@ -204,7 +194,7 @@ void PhaseRulesTest::pass()
 
 void PhaseRulesTest::secondRunChangesNothing()
 {
-    Program p = allOff();
+    Program p = allPhasesOff();
     setValues(p, {{progkey::PreDryEnabled, "true"}, {progkey::PreDryTemp, "333"},
               {progkey::Heat1Enabled, "true"}, {progkey::Heat1BurnTemp, "340"},
               {progkey::Heat1HeatingTime, "7"}, {progkey::Vac1Enabled, "true"},
@@ -254,7 +244,7 @@ void PhaseRulesTest::rates()
     QFETCH(int, rate2);
 
     for (const char *on : {"true", "false"}) {
-        Program p = allOff();
+        Program p = allPhasesOff();
         putValue(p, progkey::Heat1Enabled, "true");
         putValue(p, progkey::Heat2Enabled, on);
         putNumber(p, progkey::Heat1BurnTemp, burn1);
@@ -269,7 +259,7 @@ void PhaseRulesTest::rates()
 // Only a rewrite of the 2nd heating's time reports the new time.
 void PhaseRulesTest::heatTimeLine()
 {
-    Program p = allOff();
+    Program p = allPhasesOff();
     setValues(p, {{progkey::Heat1Enabled, "true"}, {progkey::Heat1BurnTemp, "900"},
               {progkey::Heat1HeatingTime, "1"}, {progkey::Heat2Enabled, "true"},
               {progkey::Heat2BurnTemp, "1000"}, {progkey::Heat2HeatingTime, "1"}});
@@ -311,7 +301,7 @@ void PhaseRulesTest::preDryBound()
 {
     QFETCH(Values, values);
     QFETCH(int, bound);
-    Program p = allOff();
+    Program p = allPhasesOff();
     setValues(p, values);
     QCOMPARE(preDryTempBound(p), bound);
 }
@@ -341,7 +331,7 @@ void PhaseRulesTest::coolingBound()
 {
     QFETCH(Values, values);
     QFETCH(int, bound);
-    Program p = allOff();
+    Program p = allPhasesOff();
     setValues(p, values);
     QCOMPARE(coolingTempBound(p), bound);
 }
@@ -374,7 +364,7 @@ void PhaseRulesTest::burnTempRange()
     QFETCH(int, bound1);
     QFETCH(int, lowest2);
     QFETCH(int, bound2);
-    Program p = allOff();
+    Program p = allPhasesOff();
     setValues(p, values);
     QCOMPARE(lowestBurnTemp(p, Heating::First), lowest1);
     QCOMPARE(burnTempBound(p, Heating::First), bound1);
@@ -413,7 +403,7 @@ void PhaseRulesTest::vacuumLimit()
     QFETCH(int, heating);
     QFETCH(int, start);
     QFETCH(int, limit);
-    Program p = allOff();
+    Program p = allPhasesOff();
     setValues(p, values);
     QCOMPARE(vacuumTimeLimit(p, heating == 1 ? Heating::First : Heating::Second, start), limit);
 }

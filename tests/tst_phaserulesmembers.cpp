@@ -7,20 +7,6 @@
 #include <QTableWidget>
 #include <QtTest>
 
-namespace {
-
-// A program with every phase off.
-Program allOff()
-{
-    Program p = namedProgram("Rules");
-    for (const char *key : {progkey::PreDryEnabled, progkey::Heat1Enabled, progkey::Vac1Enabled,
-                            progkey::Heat2Enabled, progkey::Vac2Enabled, progkey::CoolingEnabled})
-        putSwitch(p, key, false);
-    return p;
-}
-
-} // namespace
-
 class PhaseRulesMembersTest : public MainWindowTest
 {
     Q_OBJECT
@@ -60,7 +46,7 @@ Program &PhaseRulesMembersTest::select(const std::vector<Program> &programs, int
 // change of the pre-drying temperature keeps the 1st heating at its rate.
 void PhaseRulesMembersTest::ratesComeFromTheClick()
 {
-    Program p = allOff();
+    Program p = allPhasesOff();
     putValue(p, progkey::PreDryEnabled, "true");
     putValue(p, progkey::PreDryTemp, "400");
     putValue(p, progkey::Heat1Enabled, "true");
@@ -87,7 +73,7 @@ void PhaseRulesMembersTest::ratesComeFromTheClick()
 // The pass changes the current program only, with the rates the window holds.
 void PhaseRulesMembersTest::passWorksOnTheCurrentProgram()
 {
-    Program p = allOff();
+    Program p = allPhasesOff();
     putValue(p, progkey::Heat1Enabled, "true");
     putValue(p, progkey::Heat1BurnTemp, "30");
     putValue(p, progkey::Heat1HeatingTime, "600");

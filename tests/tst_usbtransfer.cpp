@@ -76,51 +76,6 @@ QList<QPair<QString, QByteArray>> tarMembers(const QString &path)
     return members;
 }
 
-// A tar archive in memory with the given regular-file members.
-QByteArray tarOf(const QList<QPair<QByteArray, QByteArray>> &files, bool gzip = false)
-{
-    QByteArray buffer(2 * 1024 * 1024, '\0');
-    size_t used = 0;
-    struct archive *writer = archive_write_new();
-    archive_write_set_format_gnutar(writer);
-    if (gzip)
-        archive_write_add_filter_gzip(writer);
-    archive_write_open_memory(writer, buffer.data(), static_cast<size_t>(buffer.size()), &used);
-    for (const auto &f : files) {
-        struct archive_entry *entry = archive_entry_new();
-        archive_entry_set_pathname(entry, f.first.constData());
-        archive_entry_set_filetype(entry, AE_IFREG);
-        archive_entry_set_perm(entry, 0644);
-        archive_entry_set_size(entry, f.second.size());
-        archive_write_header(writer, entry);
-        archive_write_data(writer, f.second.constData(), static_cast<size_t>(f.second.size()));
-        archive_entry_free(entry);
-    }
-    archive_write_close(writer);
-    archive_write_free(writer);
-    buffer.truncate(static_cast<int>(used));
-    return buffer;
-}
-
-QStringList loadedNames(const T47progs &w)
-{
-    QStringList names;
-    for (int i = 0; i < w.loadedCount; ++i)
-        names << QString::fromStdString(valueAt(w.loadedPrograms[i], progkey::DefaultName));
-    return names;
-}
-
-// What the transfers may leave in the per-user folder: nothing of their own.
-QStringList leftovers(const TestFolders &folders)
-{
-    QStringList found;
-    for (const char *name : {"export", "import", "programs.qpk"}) {
-        if (QFileInfo::exists(folders.userData() + QLatin1Char('/') + QLatin1String(name)))
-            found << QLatin1String(name);
-    }
-    return found;
-}
-
 // Records the progress bar's value and visibility whenever the event loop runs.
 class ProgressRecorder : public QObject
 {
@@ -294,7 +249,7 @@ void UsbTransferTest::exportToStick()
     QVERIFY(!w->exportWindow->isVisible());
     QVERIFY(w->centralPanel->isEnabled());
     QVERIFY(!w->transferProgress->isVisible());
-    QCOMPARE(leftovers(folders), QStringList());
+    QCOMPARE(transferLeftovers(folders), QStringList());
     if (answer == 1) {
         QCOMPARE(answerer.texts, QStringList{"Overwrite existing file?"});
         QVERIFY(output.contains("Filechooser Abbruch\n"));
@@ -371,7 +326,7 @@ void UsbTransferTest::exportFailures()
     QVERIFY(!QFileInfo::exists(folders.userData() + QStringLiteral("/import")));
     if (fault == QLatin1String("stick")) {
         QVERIFY(!QFileInfo::exists(stick.root));   // never made anew
-        QCOMPARE(leftovers(folders), QStringList());
+        QCOMPARE(transferLeftovers(folders), QStringList());
     } else {
         QCOMPARE(stick.files(), QStringList{"programs.qpk"});
         QCOMPARE(TestFolders::readFile(stick.archive()), QByteArray("old archive"));
@@ -414,7 +369,7 @@ void UsbTransferTest::exportToReadOnlyStick()
                                           "Export failed: programs.qpk could not be written to the USB stick."}));
     QCOMPARE(stick.files(), QStringList{"programs.qpk"});
     QCOMPARE(TestFolders::readFile(stick.archive()), QByteArray("old archive"));
-    QCOMPARE(leftovers(folders), QStringList());
+    QCOMPARE(transferLeftovers(folders), QStringList());
 }
 
 void UsbTransferTest::importRoundTrip()
@@ -444,7 +399,7 @@ void UsbTransferTest::importRoundTrip()
     QCOMPARE(w->sourceLabel->text(), QStringLiteral("USB drive"));
     QCOMPARE(w->activeTable, activeBefore);
     QCOMPARE(w->editCount, 3);
-    QCOMPARE(leftovers(folders), QStringList());
+    QCOMPARE(transferLeftovers(folders), QStringList());
     QCOMPARE(stick.files(), QStringList{"programs.qpk"});
 }
 
@@ -497,7 +452,7 @@ void UsbTransferTest::importBadArchives()
     QCOMPARE(loadedNames(*w), loaded.isEmpty() ? before : loaded);
     QCOMPARE(w->loadedTable->rowCount(), w->loadedCount);
     QCOMPARE(w->sourceLabel->text(), QStringLiteral("USB drive"));
-    QCOMPARE(leftovers(folders), QStringList());
+    QCOMPARE(transferLeftovers(folders), QStringList());
     QVERIFY(w->centralPanel->isEnabled());
 }
 

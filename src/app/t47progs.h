@@ -90,6 +90,9 @@ public:
     void createLoadedTable();
     void createEditTable();
     void fillLoadedTable();
+    // After the loaded list was replaced (a set loaded, a Kelvane import):
+    // refill the left table, make it active and show its first program.
+    void presentLoadedList();
     void fillEditTable();
     void setActiveTable(int table);
     int editInsertionPoint();

@@ -137,6 +137,17 @@ static void setSheet(QWidget *widget, const char *sheet)
         widget->setStyleSheet(text);
 }
 
+void T47progs::presentLoadedList()
+{
+    fillLoadedTable();
+    showProgram(1, 0);
+    setActiveTable(1);
+    if (loadedCount != 0) {
+        loadedTable->clearSelection();
+        loadedTable->selectRow(0);
+    }
+}
+
 void T47progs::setActiveTable(int table)
 {
     activeTable = table;

@@ -86,13 +86,7 @@ void T47progs::importKelvaneProgram(QString fileName)
     for (int k = 0; k < result.programs; ++k)
         loadedPrograms[k].swap(converted[k]);
     loadedCount = result.programs;
-    fillLoadedTable();
-    showProgram(1, 0);
-    setActiveTable(1);
-    if (loadedCount != 0) {
-        loadedTable->clearSelection();
-        loadedTable->selectRow(0);
-    }
+    presentLoadedList();
     if (result.truncated)
         showMessage(tr("The Kelvane file holds more programs than fit into the list. Only the first %1 were imported.").arg(ListSlots),
                     InfoMessage);

@@ -145,13 +145,7 @@ void T47progs::loadTableClicked(int row, int)
     const QString name = item->text();
     loadedCount = 0;
     readProgramSet(setPath(name));
-    fillLoadedTable();
-    showProgram(1, 0);
-    setActiveTable(1);
-    if (loadedCount != 0) {
-        loadedTable->clearSelection();
-        loadedTable->selectRow(0);
-    }
+    presentLoadedList();
     loadWindow->close();
     sourceLabel->setText(name);
 }
