@@ -87,13 +87,16 @@ bool hasName(const Program &program)
 
 int keepNamedPrograms(Program *list, int count, Program *scratch)
 {
+    // Trees are swapped, not copied: a deep copy of every tree twice was
+    // most of the cost of an import. What stands beyond the new count, in
+    // either list, is work space and is never shown.
     int kept = 0;
     for (int i = 0; i < count; ++i) {
         if (hasName(list[i]))
-            scratch[kept++] = list[i];
+            scratch[kept++].swap(list[i]);
     }
     for (int i = 0; i < kept; ++i)
-        list[i] = scratch[i];
+        list[i].swap(scratch[i]);
     return kept;
 }
 

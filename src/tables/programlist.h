@@ -35,7 +35,8 @@ void deleteRows(Program *list, int &count, const QList<int> &rows);
 bool hasName(const Program &program);
 
 // Keeps the named programs, in their order, passing them through `scratch`
-// (room for count programs); returns the new count.
+// (room for count programs); returns the new count. Entries from the new
+// count on, in both lists, are left as work space.
 int keepNamedPrograms(Program *list, int count, Program *scratch);
 
 // Gives every empty localized name its program's default name (programs
