@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -127,6 +128,15 @@ QWidget *T47progs::replacePopup(QWidget *&member)
         member->deleteLater();
     member = new QWidget;
     return member;
+}
+
+bool T47progs::oneRowChosen(QItemSelectionModel *selection, const QString &message)
+{
+    if (selection && selection->selectedRows().size() == 1)
+        return true;
+    showMessage(message, ErrorMessage);
+    disableUi();
+    return false;
 }
 
 bool T47progs::hasCurrentProgram() const

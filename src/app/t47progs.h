@@ -85,6 +85,10 @@ public:
     // the row indexes the editing list).
     Program &currentProgram();
     bool hasCurrentProgram() const;
+    // OK of a list window: true when exactly one row is selected; otherwise
+    // shows `message` as an error and keeps the main window disabled under
+    // the list window, which stays open.
+    bool oneRowChosen(QItemSelectionModel *selection, const QString &message);
 
     // --- src/tables/tables.cpp: the two program tables
     void createLoadedTable();

@@ -48,12 +48,8 @@ void T47progs::importKelvaneWindowDriveSelected(int row, int)
 
 void T47progs::importKelvaneWindowOk()
 {
-    if (kelvaneSelection && kelvaneSelection->selectedRows().size() == 1) {
+    if (oneRowChosen(kelvaneSelection, tr("No program selected!")))
         importKelvaneWindowDriveSelected(kelvaneTable->currentRow(), 0);
-    } else {
-        showMessage(tr("No program selected!"), ErrorMessage);
-        disableUi();
-    }
 }
 
 // A file that cannot be read, does not parse or holds no program list leaves

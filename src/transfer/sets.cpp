@@ -49,12 +49,6 @@ const SetWindow SetWindows[] = {
      SetWindow::ListOnly},
 };
 
-// "OK" of a list window: exactly one selected row, else nothing.
-bool oneRowSelected(QItemSelectionModel *selection)
-{
-    return selection && selection->selectedRows().size() == 1;
-}
-
 } // namespace
 
 QString T47progs::setPath(const QString &name) const
@@ -152,12 +146,8 @@ void T47progs::loadTableClicked(int row, int)
 
 void T47progs::loadWindowOkClicked()
 {
-    if (oneRowSelected(loadSetSelection)) {
+    if (oneRowChosen(loadSetSelection, tr("No program selected!")))
         loadTableClicked(loadSetTable->currentRow(), 0);
-    } else {
-        showMessage(tr("No program selected!"), ErrorMessage);
-        disableUi();
-    }
 }
 
 void T47progs::loadWindowCancel()
@@ -283,12 +273,8 @@ void T47progs::deleteTableClicked(int row, int)
 
 void T47progs::deleteWindowOK()
 {
-    if (oneRowSelected(deleteSetSelection)) {
+    if (oneRowChosen(deleteSetSelection, tr("No program selected!")))
         deleteTableClicked(deleteSetTable->currentRow(), 0);
-    } else {
-        showMessage(tr("No program selected!"), ErrorMessage);
-        disableUi();
-    }
 }
 
 void T47progs::deleteWindowCancel()

@@ -53,35 +53,20 @@ void T47progs::setTransferProgress(int value, int visible)
 
 void T47progs::exportWindowOkClicked()
 {
-    const int row = singleSelectedRow(exportDriveSelection);
-    if (row >= 0) {
-        exportWindowFileSelected(row, 0);
-    } else {
-        showMessage(tr("No drive selected!"), ErrorMessage);
-        disableUi();
-    }
+    if (oneRowChosen(exportDriveSelection, tr("No drive selected!")))
+        exportWindowFileSelected(singleSelectedRow(exportDriveSelection), 0);
 }
 
 void T47progs::importWindowOkClicked()
 {
-    const int row = singleSelectedRow(importDriveSelection);
-    if (row >= 0) {
-        importWindowFileSelected(row, 0);
-    } else {
-        showMessage(tr("No drive selected!"), ErrorMessage);
-        disableUi();
-    }
+    if (oneRowChosen(importDriveSelection, tr("No drive selected!")))
+        importWindowFileSelected(singleSelectedRow(importDriveSelection), 0);
 }
 
 void T47progs::prepareWindowOkClicked()
 {
-    const int row = singleSelectedRow(prepareDriveSelection);
-    if (row >= 0) {
-        prepareWindowFileSelected(row, 0);
-    } else {
-        showMessage(tr("No drive selected!"), ErrorMessage);
-        disableUi();
-    }
+    if (oneRowChosen(prepareDriveSelection, tr("No drive selected!")))
+        prepareWindowFileSelected(singleSelectedRow(prepareDriveSelection), 0);
 }
 
 void T47progs::exportWindowFileSelected(int row, int)
