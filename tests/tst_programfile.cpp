@@ -1,5 +1,6 @@
 // Program files and program sets: the byte layout of the writer, the set
 // folder numbering, and the reader's limits.
+#include <algorithm>
 #include "testsupport.h"
 
 #include "programs/programfile.h"
@@ -389,7 +390,45 @@ private slots:
         window->readProgramSet(set.path());
         QCOMPARE(window->loadedCount, T47progs::ListSlots);
         QVERIFY(answerer.texts.isEmpty());
-        QCOMPARE(valueAt(window->loadedPrograms[304], progkey::DefaultName), std::string("P305"));
+        for (int n = 1; n <= T47progs::ListSlots; ++n)
+            QCOMPARE(valueAt(window->loadedPrograms[n - 1], progkey::DefaultName),
+                     "P" + std::to_string(n));
+    }
+
+    // Large sets are read several files at a time; the set still ends at the
+    // first file that cannot be read, whatever comes after it.
+    void refusedFileInALargeSet_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<QList<int>>("refused");
+        QTest::newRow("first of 300") << 300 << QList<int>{1};
+        QTest::newRow("150th of 300") << 300 << QList<int>{150};
+        QTest::newRow("last of 300") << 300 << QList<int>{300};
+        QTest::newRow("40th and 7th of 60") << 60 << QList<int>{40, 7};
+    }
+
+    void refusedFileInALargeSet()
+    {
+        QFETCH(int, files);
+        QFETCH(QList<int>, refused);
+        QTemporaryDir set;
+        QList<int> numbers;
+        for (int n = 1; n <= files; ++n)
+            numbers << n;
+        writeSet(set.path(), numbers);
+        for (int n : refused)
+            writeBytes(set.filePath(programFileName(n)), "<CProgram><Identification");
+        const int first = *std::min_element(refused.begin(), refused.end());
+
+        MessageAnswerer answerer;
+        window->readProgramSet(set.path());
+        QCOMPARE(window->loadedCount, first - 1);
+        for (int n = 1; n < first; ++n)
+            QCOMPARE(valueAt(window->loadedPrograms[n - 1], progkey::DefaultName),
+                     "P" + std::to_string(n));
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY2(answerer.texts[0].contains(QDir::toNativeSeparators(set.filePath(programFileName(first)))),
+                 qPrintable(answerer.texts[0]));
     }
 };
 

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
 #include <boost/property_tree/xml_parser.hpp>
 #include <locale>
 #include <sstream>
@@ -257,6 +260,37 @@ bool readProgramFile(const QString &path, Program &out, QString *error)
     }
     out.swap(parsed);
     return true;
+}
+
+std::vector<ProgramFileResult> readProgramFiles(const QStringList &paths)
+{
+    const int count = paths.size();
+    std::vector<ProgramFileResult> results(static_cast<size_t>(count));
+    // Workers take the next unread file until none is left.
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int i = next++; i < count; i = next++) {
+            ProgramFileResult &r = results[static_cast<size_t>(i)];
+            r.read = readProgramFile(paths[i], r.program, &r.error);
+        }
+    };
+    // A file takes about a tenth of a millisecond and a thread about as long
+    // to start: one more thread for every few files, up to one per core.
+    const int FilesPerThread = 4;
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int threads = std::min(cores, (count + FilesPerThread - 1) / FilesPerThread);
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error &) {
+            break;   // no more threads: the others read the rest
+        }
+    }
+    work();
+    for (std::thread &helper : helpers)
+        helper.join();
+    return results;
 }
 
 QString programFileName(int number)

@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 #include "programs/programrecord.h"
 
@@ -40,6 +42,18 @@ bool parseProgramText(const QByteArray &text, Program &out, QString *error = nul
 // file (a folder, FIFO or device), cannot be opened, is too large or too deep, does not parse, or has no CProgram root element;
 // `out` is then unchanged.
 bool readProgramFile(const QString &path, Program &out, QString *error = nullptr);
+
+// What readProgramFiles() made of one file.
+struct ProgramFileResult {
+    Program program;
+    bool read = false;
+    QString error;
+};
+
+// readProgramFile() for each path, several files at a time on worker threads
+// when there are enough of them to pay for the threads; results in the order
+// of `paths`.
+std::vector<ProgramFileResult> readProgramFiles(const QStringList &paths);
 
 // "pro_%03d.xml"
 QString programFileName(int number);

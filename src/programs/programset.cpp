@@ -44,21 +44,29 @@ void T47progs::readProgramSet(QString folder)
 {
     const QDir source(folder);
     loadedCount = 0;
+    // The set is the unbroken run of numbered files from pro_001.xml on.
+    QStringList paths;
     for (int n = 1; n <= ListSlots; ++n) {
         const QString path = source.absoluteFilePath(programFileName(n));
         if (!QFile::exists(path))
             break;
-        QString error;
-        if (!readProgramFile(path, loadedPrograms[n - 1], &error)) {
-            std::printf("Program file %s not read: %s\n", qPrintable(path), qPrintable(error));
+        paths << path;
+    }
+    std::vector<ProgramFileResult> files = readProgramFiles(paths);
+    for (size_t i = 0; i < files.size(); ++i) {
+        ProgramFileResult &file = files[i];
+        if (!file.read) {
+            std::printf("Program file %s not read: %s\n", qPrintable(paths[int(i)]),
+                        qPrintable(file.error));
             std::fflush(stdout);
             // The set ends here; a silent cut would look like a complete set.
             showMessage(tr("The program file %1 could not be read. Only the programs before it "
                            "were loaded.")
-                            .arg(QDir::toNativeSeparators(path)),
+                            .arg(QDir::toNativeSeparators(paths[int(i)])),
                         ErrorMessage);
             break;
         }
-        loadedCount = n;
+        loadedPrograms[i].swap(file.program);
+        loadedCount = int(i) + 1;
     }
 }
