@@ -179,7 +179,7 @@ void T47progs::aboutwindow()
     auto *address = new QLabel(tr("<font size = 4 color = black > Am Beispielhof 47, 98765 Musterstadt </font>"));
     auto *country = new QLabel(tr("<font size = 4 color = black > Germany </font>"));
     auto *logo = new QLabel;
-    logo->setPixmap(QPixmap(imagePath("logo")));
+    logo->setPixmap(embeddedPixmap("logo"));
     logo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     auto *texts = new QVBoxLayout;

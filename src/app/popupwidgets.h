@@ -12,15 +12,22 @@
 class QFont;
 class QIcon;
 class QLabel;
+class QPixmap;
 class QSpinBox;
 class QString;
 class QVBoxLayout;
 class QWidget;
 class myTime;
 
-// The icon of an embedded image. Each image is decoded once per run and its
-// icon shared (icons are implicitly shared), however often actions, menus and
-// buttons are built anew.
+// The pixmap of the embedded image <name> (see app/images.h), drawn from the
+// table of ready-to-draw images without decoding or copying its pixels (a
+// name the table lacks is read from its resource PNG). Each pixmap is made
+// once per run and shared (pixmaps are implicitly shared).
+QPixmap embeddedPixmap(const char *name);
+// The icon of an embedded image by its resource path, made from
+// embeddedPixmap() once per run and shared the same way, however often
+// actions, menus and buttons are built anew. A path outside the embedded
+// images is read as it stands.
 QIcon embeddedIcon(const QString &path);
 
 // Arial, 12 points, bold: titles, captions and message boxes.

@@ -1,7 +1,6 @@
 // The program-name window: default name, the seven localized names (by
 // position de, en, fr, it, es, pt, zh) and the material of the current program.
 #include "app/t47progs.h"
-#include "app/images.h"
 #include "app/popupwidgets.h"
 
 #include <QCheckBox>
@@ -60,7 +59,7 @@ void T47progs::buildNameWindow()
         languageCodeLabels[k]->setFont(boldFont);
         languageCodeLabels[k]->setFixedWidth(55);
         languageFlagLabels[k] = new QLabel;
-        languageFlagLabels[k]->setPixmap(QPixmap(imagePath(Languages[k].flag))
+        languageFlagLabels[k]->setPixmap(embeddedPixmap(Languages[k].flag)
                                              .scaled(16, 16, Qt::IgnoreAspectRatio,
                                                      Qt::FastTransformation));
         languageFlagLabels[k]->setFixedWidth(20);

@@ -3,7 +3,7 @@
 // grey while it is off. The widgets are built once; showProgram() rewrites
 // their texts and colours.
 #include "app/t47progs.h"
-#include "app/images.h"
+#include "app/popupwidgets.h"
 #include "editing/durationtext.h"
 #include "editing/phasemath.h"
 
@@ -23,7 +23,7 @@ const char *const NoTime = "--:--";
 QLabel *picture(const char *name)
 {
     auto *label = new QLabel;
-    label->setPixmap(QPixmap(imagePath(name)));
+    label->setPixmap(embeddedPixmap(name));
     return label;
 }
 

@@ -1,16 +1,16 @@
-// Packing and unpacking the transfer archive with libarchive, and putting a
-// finished file in place without ever leaving a truncated one under its name.
+// Packing and unpacking the transfer archive with libarchive (loaded on first
+// use, see archivelib.h), and putting a finished file in place without ever
+// leaving a truncated one under its name.
 #include "transfer/archive.h"
 #include "app/diagnostics.h"
 #include "programs/safefile.h"
+#include "transfer/archivelib.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <cstdio>
 
 #ifdef Q_OS_WIN
@@ -23,16 +23,16 @@ namespace {
 
 // Packs one file as a member; false when its header or any part of its data
 // could not be written.
-bool packFile(struct archive *writer, const QFileInfo &info)
+bool packFile(const ArchiveLib *la, struct archive *writer, const QFileInfo &info)
 {
     const qint64 size = info.size();
-    struct archive_entry *entry = archive_entry_new();
-    archive_entry_set_pathname(entry, info.fileName().toUtf8().constData());
-    archive_entry_set_size(entry, size);
-    archive_entry_set_filetype(entry, AE_IFREG);
-    archive_entry_set_perm(entry, 0644);
-    bool ok = archive_write_header(writer, entry) == ARCHIVE_OK;
-    archive_entry_free(entry);
+    struct archive_entry *entry = la->archive_entry_new();
+    la->archive_entry_set_pathname(entry, info.fileName().toUtf8().constData());
+    la->archive_entry_set_size(entry, size);
+    la->archive_entry_set_filetype(entry, AE_IFREG);
+    la->archive_entry_set_perm(entry, 0644);
+    bool ok = la->archive_write_header(writer, entry) == ARCHIVE_OK;
+    la->archive_entry_free(entry);
     if (!ok)
         return false;
 
@@ -45,7 +45,7 @@ bool packFile(struct archive *writer, const QFileInfo &info)
         const qint64 got = file.read(block, qMin<qint64>(sizeof block, size - total));
         if (got <= 0)
             break;
-        if (archive_write_data(writer, block, static_cast<size_t>(got)) != got) {
+        if (la->archive_write_data(writer, block, static_cast<size_t>(got)) != got) {
             ok = false;
             break;
         }
@@ -60,32 +60,38 @@ bool packFile(struct archive *writer, const QFileInfo &info)
 
 bool packFolder(const QString &folder, const QString &archivePath)
 {
+    const ArchiveLib *la = archiveLib();
+    if (!la)
+        return false;
     const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
 
-    struct archive *writer = archive_write_new();
-    archive_write_set_format_gnutar(writer);
-    bool ok = archive_write_open_filename(writer, QFile::encodeName(archivePath).constData()) == ARCHIVE_OK;
+    struct archive *writer = la->archive_write_new();
+    la->archive_write_set_format_gnutar(writer);
+    bool ok = la->archive_write_open_filename(writer, QFile::encodeName(archivePath).constData()) == ARCHIVE_OK;
     for (int i = 0; ok && i < files.size(); ++i)
-        ok = packFile(writer, files.at(i));
+        ok = packFile(la, writer, files.at(i));
     // Closing writes the end marker and the last block.
-    if (archive_write_close(writer) != ARCHIVE_OK)
+    if (la->archive_write_close(writer) != ARCHIVE_OK)
         ok = false;
-    archive_write_free(writer);
+    la->archive_write_free(writer);
     return ok;
 }
 
 int copyMemberData(struct archive *reader, struct archive *writer)
 {
+    const ArchiveLib *la = archiveLib();
+    if (!la)
+        return ARCHIVE_FATAL;
     for (;;) {
         const void *buffer = nullptr;
         size_t size = 0;
         la_int64_t offset = 0;
-        int r = archive_read_data_block(reader, &buffer, &size, &offset);
+        int r = la->archive_read_data_block(reader, &buffer, &size, &offset);
         if (r == ARCHIVE_EOF)
             return ARCHIVE_OK;
         if (r != ARCHIVE_OK)
             return r;
-        const la_ssize_t written = archive_write_data_block(writer, buffer, size, offset);
+        const la_ssize_t written = la->archive_write_data_block(writer, buffer, size, offset);
         if (written < ARCHIVE_OK) {
             diagnostic("archive_write_data_block()");
             return static_cast<int>(written);
@@ -96,22 +102,25 @@ int copyMemberData(struct archive *reader, struct archive *writer)
 ExtractResult extractIntoWorkingFolder(const char *fileName)
 {
     ExtractResult result;
-    struct archive *reader = archive_read_new();
-    struct archive *writer = archive_write_disk_new();
-    archive_write_disk_set_standard_lookup(writer);
-    archive_write_disk_set_options(writer, ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_SECURE_SYMLINKS
-                                               | ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS);
-    archive_read_support_format_tar(reader);
+    const ArchiveLib *la = archiveLib();
+    if (!la)
+        return result;
+    struct archive *reader = la->archive_read_new();
+    struct archive *writer = la->archive_write_disk_new();
+    la->archive_write_disk_set_standard_lookup(writer);
+    la->archive_write_disk_set_options(writer, ARCHIVE_EXTRACT_SECURE_NODOTDOT | ARCHIVE_EXTRACT_SECURE_SYMLINKS
+                                                   | ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS);
+    la->archive_read_support_format_tar(reader);
 
     if (fileName && qstrcmp(fileName, "-") == 0)
         fileName = nullptr;
-    if (archive_read_open_filename(reader, fileName, 10240) != ARCHIVE_OK) {
+    if (la->archive_read_open_filename(reader, fileName, 10240) != ARCHIVE_OK) {
         diagnostic("archive_read_open_filename() \n");
     } else {
         result.opened = true;
         for (;;) {
             struct archive_entry *entry = nullptr;
-            const int r = archive_read_next_header(reader, &entry);
+            const int r = la->archive_read_next_header(reader, &entry);
             if (r == ARCHIVE_EOF) {
                 result.complete = true;
                 break;
@@ -121,34 +130,35 @@ ExtractResult extractIntoWorkingFolder(const char *fileName)
             } else if (r != ARCHIVE_OK) {
                 // Not a tar archive, a damaged header or a read error: what
                 // follows cannot be trusted.
-                diagnostic("ERROR: archive_read_next_header() %s\n", archive_error_string(reader) ? archive_error_string(reader) : "");
+                const char *error = la->archive_error_string(reader);
+                diagnostic("ERROR: archive_read_next_header() %s\n", error ? error : "");
                 break;
             }
             // Only plain files: a link could point anywhere, and a FIFO or a
             // device would block or misdirect whatever reads it later.
-            if (archive_entry_filetype(entry) != AE_IFREG || archive_entry_hardlink(entry)
-                || archive_entry_symlink(entry)) {
-                diagnostic("skipped member that is no regular file: %s\n", archive_entry_pathname(entry));
+            if (la->archive_entry_filetype(entry) != AE_IFREG || la->archive_entry_hardlink(entry)
+                || la->archive_entry_symlink(entry)) {
+                diagnostic("skipped member that is no regular file: %s\n", la->archive_entry_pathname(entry));
                 ++result.skipped;
                 continue;
             }
-            if (archive_write_header(writer, entry) != ARCHIVE_OK) {
+            if (la->archive_write_header(writer, entry) != ARCHIVE_OK) {
                 diagnostic("ERROR: archive_write_header() \n");
                 ++result.skipped;
                 continue;
             }
             const int copied = copyMemberData(reader, writer);
-            const int finished = archive_write_finish_entry(writer);
+            const int finished = la->archive_write_finish_entry(writer);
             if (copied == ARCHIVE_OK && finished == ARCHIVE_OK)
                 ++result.filesWritten;
             else if (finished != ARCHIVE_OK)
                 diagnostic("ERROR: archive_write_finish_entry() \n");
         }
     }
-    archive_read_close(reader);
-    archive_read_free(reader);
-    archive_write_close(writer);
-    archive_write_free(writer);
+    la->archive_read_close(reader);
+    la->archive_read_free(reader);
+    la->archive_write_close(writer);
+    la->archive_write_free(writer);
     return result;
 }
 

@@ -12,14 +12,15 @@ struct archive;
 // tar archive at `archivePath`, created or truncated: members in name order
 // ignoring case, the bare file name as path, type regular file, mode 0644,
 // modification time and owners left at zero, data byte for byte. Returns
-// false when the archive cannot be created or a file cannot be packed in full
-// (the archive is then incomplete and must not be used).
+// false when libarchive cannot be loaded (nothing is written then), when the
+// archive cannot be created or a file cannot be packed in full (the archive is
+// then incomplete and must not be used).
 bool packFolder(const QString &folder, const QString &archivePath);
 
 // Outcome of an extraction.
 struct ExtractResult
 {
-    bool opened = false;     // the archive could be opened
+    bool opened = false;     // libarchive was loaded and the archive could be opened
     bool complete = false;   // every header was read up to the end marker
     int filesWritten = 0;    // regular-file members written in full
     int skipped = 0;         // members refused or not regular files
