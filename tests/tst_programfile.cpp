@@ -404,7 +404,7 @@ private slots:
         QTest::newRow("first of 300") << 300 << QList<int>{1};
         QTest::newRow("150th of 300") << 300 << QList<int>{150};
         QTest::newRow("last of 300") << 300 << QList<int>{300};
-        QTest::newRow("40th and 7th of 60") << 60 << QList<int>{40, 7};
+        QTest::newRow("70th and 7th of 100") << 100 << QList<int>{70, 7};
     }
 
     void refusedFileInALargeSet()

@@ -274,11 +274,14 @@ std::vector<ProgramFileResult> readProgramFiles(const QStringList &paths)
             r.read = readProgramFile(paths[i], r.program, &r.error);
         }
     };
-    // A file takes about a tenth of a millisecond and a thread about as long
-    // to start: one more thread for every few files, up to one per core.
-    const int FilesPerThread = 4;
+    // A file takes about a tenth of a millisecond. The first threads of a
+    // process cost more than that (stacks, allocator arenas), so a small set,
+    // such as the standard set read at start-up, is read on this thread
+    // alone; a large one gets a thread for every FilesPerThread files, up to
+    // one per core.
+    const int FilesPerThread = 32;
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    const int threads = std::min(cores, (count + FilesPerThread - 1) / FilesPerThread);
+    const int threads = std::max(1, std::min(cores, count / FilesPerThread));
     std::vector<std::thread> helpers;
     for (int t = 1; t < threads; ++t) {
         try {
