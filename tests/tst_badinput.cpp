@@ -564,6 +564,7 @@ private slots:
     void longStoredTimesAreHeldAtTheEnd();
     void storedLiftBeyondRangeKeepsTheOrder();
     void atomicWriterKeepsOldFileOnFailure();
+    void workFilesReplaceWhateverStandsInTheWay();
     void fullDiskRewriteKeepsTheOldSet();
     void fullDiskFirstRunCopiesAgainLater();
     void fullDiskCloseKeepsStateFiles();
@@ -950,6 +951,37 @@ void BadInputTest::atomicWriterKeepsOldFileOnFailure()
     QVERIFY(makeFifo(dir.filePath(QStringLiteral("fifo"))));
     QVERIFY(!copyRegularFile(dir.filePath(QStringLiteral("fifo")), dir.filePath(QStringLiteral("c2"))));
     QVERIFY(!isRegularFile(dir.filePath(QStringLiteral("fifo"))));
+}
+
+// The export's work files are written straight: what stands in the way is
+// removed, never written through or opened for reading.
+void BadInputTest::workFilesReplaceWhateverStandsInTheWay()
+{
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("target"));
+    writeTestFile(target, "outside");
+    const QString oldFile = dir.filePath(QStringLiteral("pro_001.xml"));
+    const QString link = dir.filePath(QStringLiteral("pro_002.xml"));
+    const QString fifo = dir.filePath(QStringLiteral("pro_003.xml"));
+    const QString folder = dir.filePath(QStringLiteral("pro_004.xml"));
+    const QString missing = dir.filePath(QStringLiteral("missing/pro_005.xml"));
+    writeTestFile(oldFile, "a much longer old content");
+    QVERIFY(QFile::link(target, link));
+    QVERIFY(makeFifo(fifo));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/inside")));
+
+    const std::vector<bool> written = writeWorkFiles(
+        {{oldFile, "one"}, {link, "two"}, {fifo, "three"}, {folder, "four"}, {missing, "five"}});
+    QCOMPARE(written, (std::vector<bool>{true, true, true, false, false}));
+    QCOMPARE(TestFolders::readFile(oldFile), QByteArray("one"));
+    QVERIFY(isRegularFile(link) && !QFileInfo(link).isSymLink());
+    QCOMPARE(TestFolders::readFile(link), QByteArray("two"));
+    QCOMPARE(TestFolders::readFile(target), QByteArray("outside"));
+    QVERIFY(isRegularFile(fifo));
+    QCOMPARE(TestFolders::readFile(fifo), QByteArray("three"));
+    QVERIFY(QFileInfo(folder + QStringLiteral("/inside")).isDir());
+    QVERIFY(!QFileInfo::exists(missing));
 }
 
 void BadInputTest::fullDiskRewriteKeepsTheOldSet()

@@ -27,7 +27,14 @@ bool T47progs::writeProgramSet(bool padTo300, QString targetDir)
             const Program &program = k <= editCount ? editPrograms[k - 1] : templateProgram;
             files.emplace_back(target.absoluteFilePath(programFileName(k)), programFileBytes(program));
         }
-        const std::vector<bool> written = writeFilesAtomically(target.absolutePath(), files);
+        // The export folder holds work files only: they are packed into the
+        // archive, which is what gets flushed to disk, and removed with the
+        // folder. They need neither temporary names nor a flush.
+        const bool workFiles = !exportDir.path().isEmpty()
+                               && target.canonicalPath() == exportDir.canonicalPath();
+        const std::vector<bool> written = workFiles
+                                              ? writeWorkFiles(files)
+                                              : writeFilesAtomically(target.absolutePath(), files);
         for (size_t i = 0; i < files.size(); ++i) {
             if (!written[i]) {
                 std::printf("Could not write %s\n", qPrintable(files[i].first));

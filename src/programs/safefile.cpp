@@ -224,6 +224,48 @@ std::vector<bool> writeFilesAtomically(const QString &folder,
     return written;
 }
 
+std::vector<bool> writeWorkFiles(const std::vector<std::pair<QString, QByteArray>> &files)
+{
+    std::vector<bool> written(files.size(), false);
+    for (size_t i = 0; i < files.size(); ++i) {
+        const QString &path = files[i].first;
+        const QByteArray &bytes = files[i].second;
+        QFile::remove(path);
+        QFile file(path);
+#ifdef Q_OS_UNIX
+        // A new file only: what could not be removed is not written through.
+        int fd;
+        do {
+            fd = ::open(QFile::encodeName(path).constData(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0)
+            continue;
+        if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            continue;
+        }
+#else
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            continue;
+#endif
+        bool ok = true;
+        qint64 done = 0;
+        while (ok && done < bytes.size()) {
+            const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+            if (n <= 0)
+                ok = false;
+            else
+                done += n;
+        }
+        file.close();
+        written[i] = ok && file.error() == QFileDevice::NoError && done == bytes.size();
+        if (!written[i])
+            QFile::remove(path);
+    }
+    return written;
+}
+
 bool copyRegularFile(const QString &from, const QString &to, qint64 maxSize)
 {
     if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())

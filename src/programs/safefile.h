@@ -41,6 +41,14 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes);
 std::vector<bool> writeFilesAtomically(const QString &folder,
                                        const std::vector<std::pair<QString, QByteArray>> &files);
 
+// Writes work files that hold no one's data (files that are packed into an
+// archive and then removed) straight under their names: whatever stands in
+// the way (an old file, a link, a FIFO) is removed first, so nothing is
+// followed and nothing blocks, and every write is checked; nothing is flushed
+// to disk. Returns for each file whether it was written in full; a file that
+// was not is removed.
+std::vector<bool> writeWorkFiles(const std::vector<std::pair<QString, QByteArray>> &files);
+
 // Copies the regular file `from` to `to`, which must not exist yet, through
 // writeFileAtomically, so that `to` either appears complete or not at all.
 // False when `to` exists, `from` is not a regular file of at most `maxSize`
