@@ -395,6 +395,55 @@ private slots:
                      "P" + std::to_string(n));
     }
 
+    // The key lookups that the tables and the overview use find what
+    // get_child() finds: the first child of each name, wherever it stands.
+    void lookupsFindWhatGetChildFinds_data()
+    {
+        QTest::addColumn<QByteArray>("identification");
+        QTest::addColumn<QString>("name");
+        const QByteArray fillers = "<a/><b/><c/><d/><e/><f/><g/><h/><i/>";
+        QTest::newRow("first") << QByteArray("<Identification DefaultName=\"N\" MatName=\"M\">"
+                                              "<LocalizedName Language=\"de\" Name=\"D\"/>"
+                                              "<LocalizedName Language=\"en\" Name=\"E\"/>"
+                                              "</Identification>")
+                               << "E";
+        QTest::newRow("after nine others")
+            << QByteArray(fillers + "<Identification DefaultName=\"N\" MatName=\"M\">" + fillers
+                          + "<LocalizedName Name=\"D\"/><LocalizedName Name=\"E\"/>"
+                            "</Identification>" + fillers)
+            << "E";
+        QTest::newRow("twice: the first counts")
+            << QByteArray("<Identification DefaultName=\"N\"><LocalizedName Name=\"D\"/>"
+                          "<LocalizedName Name=\"E\"/></Identification>"
+                          "<Identification DefaultName=\"Second\" MatName=\"M2\"/>")
+            << "E";
+        QTest::newRow("missing among many")
+            << QByteArray("<Other/>" + fillers + fillers) << "";
+    }
+
+    void lookupsFindWhatGetChildFinds()
+    {
+        QFETCH(QByteArray, identification);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("p.xml");
+        writeBytes(path, "<CProgram>" + identification + "<PreDry Temp=\"650\"/></CProgram>");
+        Program p;
+        QVERIFY(readProgramFile(path, p));
+        for (const char *key : {progkey::DefaultName, progkey::MatName, progkey::PreDryTemp,
+                                progkey::Identification}) {
+            const auto expected = p.get_child_optional(key);
+            QCOMPARE(hasKey(p, key), bool(expected));
+            QCOMPARE(valueAt(p, key), expected ? expected->data() : std::string());
+        }
+        const ListedTexts texts = listedTexts(p, 1);
+        QCOMPARE(texts.listed, bool(p.get_child_optional(progkey::DefaultName)));
+        if (texts.listed) {
+            QCOMPARE(*texts.material, valueAt(p, progkey::MatName));
+            QCOMPARE(QString::fromStdString(*texts.name), name.isEmpty() ? QString("N") : name);
+        }
+    }
+
     // Large sets are read several files at a time; the set still ends at the
     // first file that cannot be read, whatever comes after it.
     void refusedFileInALargeSet_data()

@@ -8,6 +8,26 @@ namespace pt = boost::property_tree;
 
 namespace {
 
+// The first child named `name` (of `length` characters), as find() finds it.
+// A program element has a handful of children and the one looked for is
+// mostly among the first: they are compared in file order, which needs no
+// key object and stays within a few neighbouring nodes. A node with many
+// children (a file made by hand) is searched through the name index.
+const Program *findChild(const Program &node, const char *name, std::size_t length)
+{
+    const std::size_t ScannedChildren = 8;
+    std::size_t seen = 0;
+    for (auto it = node.begin(); it != node.end() && seen < ScannedChildren; ++it, ++seen) {
+        const std::string &key = it->first;
+        if (key.size() == length && std::memcmp(key.data(), name, length) == 0)
+            return &it->second;
+    }
+    if (seen < ScannedChildren)
+        return nullptr;
+    const auto it = node.find(std::string(name, length));
+    return it == node.not_found() ? nullptr : &it->second;
+}
+
 // The node at a dotted key, found the way get_child() finds it (the first
 // child of each name along the path) but without building a path object:
 // the tables and the overview look up several keys of every program.
@@ -16,12 +36,9 @@ const Program *findNode(const Program &p, const char *key)
     const Program *node = &p;
     for (;;) {
         const char *dot = std::strchr(key, '.');
-        const std::string name = dot ? std::string(key, dot) : std::string(key);
-        const auto it = node->find(name);
-        if (it == node->not_found())
-            return nullptr;
-        node = &it->second;
-        if (!dot)
+        const std::size_t length = dot ? std::size_t(dot - key) : std::strlen(key);
+        node = findChild(*node, key, length);
+        if (!node || !dot)
             return node;
         key = dot + 1;
     }
@@ -127,9 +144,15 @@ void setEntryName(Program &entry, const std::string &name)
     entry.put(pt::ptree::path_type("<xmlattr>.Name", '.'), name);
 }
 
+static const std::string &emptyText()
+{
+    static const std::string empty;
+    return empty;
+}
+
 // The name shown in language `lang` of an identification element whose
 // default name is `defaultName` (null when missing).
-static std::string shownName(const Program &ident, const Program *defaultName, int lang)
+static const std::string &shownName(const Program &ident, const Program *defaultName, int lang)
 {
     if (lang >= 0 && lang < 7) {
         // The localized names are the LocalizedName children, in file order.
@@ -137,13 +160,13 @@ static std::string shownName(const Program &ident, const Program *defaultName, i
         for (const auto &child : ident) {
             if (child.first != "LocalizedName" || index++ != lang)
                 continue;
-            std::string name = entryName(child.second);
-            if (!name.empty())
-                return name;
+            const Program *name = findNode(child.second, "<xmlattr>.Name");
+            if (name && !name->data().empty())
+                return name->data();
             break;
         }
     }
-    return defaultName ? defaultName->data() : std::string();
+    return defaultName ? defaultName->data() : emptyText();
 }
 
 std::string displayName(const Program &p, int lang)
@@ -163,9 +186,9 @@ ListedTexts listedTexts(const Program &p, int lang)
     if (!defaultName)
         return texts;
     texts.listed = true;
-    if (const Program *material = findNode(*attributes, "MatName"))
-        texts.material = material->data();
-    texts.name = shownName(*ident, defaultName, lang);
+    const Program *material = findNode(*attributes, "MatName");
+    texts.material = material ? &material->data() : &emptyText();
+    texts.name = &shownName(*ident, defaultName, lang);
     return texts;
 }
 

@@ -82,10 +82,11 @@ std::string displayName(const Program &p, int lang);
 // What a program table lists of a program, read in one walk down the tree:
 // whether it has a default name (`hasKey(p, DefaultName)`), its material
 // (`valueAt(p, MatName)`) and `displayName(p, lang)`.
+// They point into the program and stay valid while it is not changed.
 struct ListedTexts {
     bool listed = false;
-    std::string material;
-    std::string name;
+    const std::string *material = nullptr;   // not null when listed
+    const std::string *name = nullptr;       // not null when listed
 };
 ListedTexts listedTexts(const Program &p, int lang);
 

@@ -111,8 +111,8 @@ static void fillTable(T47progs *window, QTableWidget *table, const Program *prog
             continue;
         }
         table->setItem(r, 0, readOnlyItem(QString::number(r + 1)));
-        table->setItem(r, 1, readOnlyItem(translate(texts.material)));
-        table->setItem(r, 2, readOnlyItem(translate(texts.name)));
+        table->setItem(r, 1, readOnlyItem(translate(*texts.material)));
+        table->setItem(r, 2, readOnlyItem(translate(*texts.name)));
     }
 }
 
