@@ -122,6 +122,20 @@ bool readRegularFile(const QString &path, qint64 maxSize, QByteArray &out, QStri
 
 namespace {
 
+// Writes all of `bytes` to an open file, as many writes as it takes; false
+// when one of them fails or takes nothing.
+bool writeAll(QFile &file, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
 // Writes `bytes` completely into a new temporary file beside `path`; with
 // `sync` also flushes it to disk. Returns the temporary name, empty on
 // failure (nothing is left behind then).
@@ -144,15 +158,7 @@ QString writeTemporary(const QString &path, const QByteArray &bytes, bool sync)
     if (!file.isOpen())
         return QString();
 
-    bool ok = true;
-    qint64 done = 0;
-    while (ok && done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0)
-            ok = false;
-        else
-            done += n;
-    }
+    bool ok = writeAll(file, bytes);
 #ifdef Q_OS_UNIX
     if (ok && sync && ::fsync(file.handle()) != 0)
         ok = false;
@@ -160,7 +166,7 @@ QString writeTemporary(const QString &path, const QByteArray &bytes, bool sync)
     Q_UNUSED(sync);
 #endif
     file.close();
-    ok = ok && file.error() == QFileDevice::NoError && done == bytes.size();
+    ok = ok && file.error() == QFileDevice::NoError;
     if (!ok) {
         QFile::remove(temporary);
         return QString();
@@ -249,17 +255,9 @@ std::vector<bool> writeWorkFiles(const std::vector<std::pair<QString, QByteArray
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             continue;
 #endif
-        bool ok = true;
-        qint64 done = 0;
-        while (ok && done < bytes.size()) {
-            const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-            if (n <= 0)
-                ok = false;
-            else
-                done += n;
-        }
+        const bool ok = writeAll(file, bytes);
         file.close();
-        written[i] = ok && file.error() == QFileDevice::NoError && done == bytes.size();
+        written[i] = ok && file.error() == QFileDevice::NoError;
         if (!written[i])
             QFile::remove(path);
     }
