@@ -444,6 +444,42 @@ private slots:
         }
     }
 
+    // A table reads the texts of all its programs together, level by level;
+    // each row must read as the program alone does.
+    void tableTextsOfManyProgramsReadAsEachAlone()
+    {
+        const QByteArray fillers = "<a/><b/><c/><d/><e/><f/><g/><h/><i/>";
+        const QList<QByteArray> bodies = {
+            "<Identification DefaultName=\"N1\" MatName=\"M1\"><LocalizedName Name=\"D1\"/>"
+            "<LocalizedName Name=\"E1\"/><LocalizedName Name=\"\"/></Identification>",
+            "<Identification MatName=\"nameless\"><LocalizedName Name=\"D2\"/></Identification>",
+            fillers + "<Identification DefaultName=\"N3\">" + fillers
+                + "<LocalizedName Name=\"D3\"/><LocalizedName/></Identification>",
+            "<Other/>",
+            "<Identification DefaultName=\"\" MatName=\"M5\"/>",
+        };
+        QTemporaryDir dir;
+        std::vector<Program> programs;
+        for (const QByteArray &body : bodies) {
+            const QString path = dir.filePath("p.xml");
+            writeBytes(path, "<CProgram>" + body + "</CProgram>");
+            programs.emplace_back();
+            QVERIFY(readProgramFile(path, programs.back()));
+        }
+        for (int lang = -1; lang <= 7; ++lang) {
+            const std::vector<ListedTexts> rows = listedTexts(programs.data(), int(programs.size()), lang);
+            QCOMPARE(rows.size(), programs.size());
+            for (size_t r = 0; r < programs.size(); ++r) {
+                const Program &p = programs[r];
+                QCOMPARE(rows[r].listed, hasKey(p, progkey::DefaultName));
+                if (!rows[r].listed)
+                    continue;
+                QCOMPARE(*rows[r].material, valueAt(p, progkey::MatName));
+                QCOMPARE(*rows[r].name, displayName(p, lang));
+            }
+        }
+    }
+
     // Large sets are read several files at a time; the set still ends at the
     // first file that cannot be read, whatever comes after it.
     void refusedFileInALargeSet_data()

@@ -1,5 +1,6 @@
 #include "programs/programrecord.h"
 
+#include <algorithm>
 #include <climits>
 #include <cctype>
 #include <cstring>
@@ -177,19 +178,56 @@ std::string displayName(const Program &p, int lang)
     return shownName(*ident, findNode(*ident, "<xmlattr>.DefaultName"), lang);
 }
 
+// The lookups of different programs do not wait on each other: done one
+// level at a time across all programs, the memory reads of a level overlap
+// instead of each waiting for the one before, as they do within one tree.
+std::vector<ListedTexts> listedTexts(const Program *programs, int count, int lang)
+{
+    const std::size_t n = static_cast<std::size_t>(std::max(count, 0));
+    std::vector<ListedTexts> texts(n);
+    std::vector<const Program *> ident(n), attributes(n), defaultName(n), entry(n);
+    auto child = [](const Program *node, const char *name) {
+        return node ? findChild(*node, name, std::strlen(name)) : nullptr;
+    };
+    for (std::size_t r = 0; r < n; ++r)
+        ident[r] = child(&programs[r], "CProgram");
+    for (std::size_t r = 0; r < n; ++r)
+        ident[r] = child(ident[r], "Identification");
+    for (std::size_t r = 0; r < n; ++r)
+        attributes[r] = child(ident[r], "<xmlattr>");
+    for (std::size_t r = 0; r < n; ++r)
+        defaultName[r] = child(attributes[r], "DefaultName");
+    // The localized names are the LocalizedName children, in file order.
+    for (std::size_t r = 0; r < n; ++r) {
+        if (!defaultName[r] || lang < 0 || lang >= 7)
+            continue;
+        int index = 0;
+        for (const auto &c : *ident[r]) {
+            if (c.first == "LocalizedName" && index++ == lang) {
+                entry[r] = &c.second;
+                break;
+            }
+        }
+    }
+    for (std::size_t r = 0; r < n; ++r)
+        entry[r] = child(entry[r], "<xmlattr>");
+    for (std::size_t r = 0; r < n; ++r)
+        entry[r] = child(entry[r], "Name");
+    for (std::size_t r = 0; r < n; ++r) {
+        if (!defaultName[r])
+            continue;
+        ListedTexts &t = texts[r];
+        t.listed = true;
+        const Program *material = child(attributes[r], "MatName");
+        t.material = material ? &material->data() : &emptyText();
+        t.name = entry[r] && !entry[r]->data().empty() ? &entry[r]->data() : &defaultName[r]->data();
+    }
+    return texts;
+}
+
 ListedTexts listedTexts(const Program &p, int lang)
 {
-    ListedTexts texts;
-    const Program *ident = findNode(p, progkey::Identification);
-    const Program *attributes = ident ? findNode(*ident, "<xmlattr>") : nullptr;
-    const Program *defaultName = attributes ? findNode(*attributes, "DefaultName") : nullptr;
-    if (!defaultName)
-        return texts;
-    texts.listed = true;
-    const Program *material = findNode(*attributes, "MatName");
-    texts.material = material ? &material->data() : &emptyText();
-    texts.name = &shownName(*ident, defaultName, lang);
-    return texts;
+    return listedTexts(&p, 1, lang).front();
 }
 
 int startTemp1(const Program &p)

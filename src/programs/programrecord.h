@@ -89,6 +89,8 @@ struct ListedTexts {
     const std::string *name = nullptr;       // not null when listed
 };
 ListedTexts listedTexts(const Program &p, int lang);
+// listedTexts() of programs[0] .. programs[count - 1].
+std::vector<ListedTexts> listedTexts(const Program *programs, int count, int lang);
 
 // Start temperatures of the heatings and the last temperature before cooling.
 int startTemp1(const Program &p);

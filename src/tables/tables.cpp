@@ -41,6 +41,16 @@ QTableWidget *buildTable(int rows, const QStringList &headerLabels)
     return table;
 }
 
+// "1", "2", ...: the texts of the number column, made once and shared by
+// every item that shows them.
+QString rowNumber(int number)
+{
+    static QStringList numbers;
+    while (numbers.size() < number)
+        numbers << QString::number(numbers.size() + 1);
+    return numbers[number - 1];
+}
+
 QTableWidgetItem *readOnlyItem(const QString &text)
 {
     auto *item = new QTableWidgetItem(text);
@@ -100,9 +110,7 @@ static void fillTable(T47progs *window, QTableWidget *table, const Program *prog
     };
     // The texts of all rows first: the walks through the program trees wait
     // on memory, and they overlap best in a loop of their own.
-    std::vector<ListedTexts> rows(static_cast<size_t>(std::max(count, 0)));
-    for (int r = 0; r < count; ++r)
-        rows[static_cast<size_t>(r)] = listedTexts(programs[r], language);
+    const std::vector<ListedTexts> rows = listedTexts(programs, count, language);
     for (int r = 0; r < count; ++r) {
         const ListedTexts &texts = rows[static_cast<size_t>(r)];
         if (!texts.listed) {
@@ -110,7 +118,7 @@ static void fillTable(T47progs *window, QTableWidget *table, const Program *prog
                 delete table->takeItem(r, column);
             continue;
         }
-        table->setItem(r, 0, readOnlyItem(QString::number(r + 1)));
+        table->setItem(r, 0, readOnlyItem(rowNumber(r + 1)));
         table->setItem(r, 1, readOnlyItem(translate(*texts.material)));
         table->setItem(r, 2, readOnlyItem(translate(*texts.name)));
     }
