@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstdio>
@@ -31,20 +34,18 @@ QString temporaryNameFor(const QString &path)
            + QLatin1String(".tmp");
 }
 
-bool replaceFile(const QString &from, const QString &to)
+} // namespace
+
+bool replaceFileByRename(const QString &source, const QString &target)
 {
-#ifdef Q_OS_UNIX
-    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#ifdef Q_OS_WIN
+    return MoveFileExW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(source).utf16()),
+                       reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(target).utf16()),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 #else
-    // No atomic replace through QtCore here: the old file goes only once the
-    // new one is complete.
-    if (QFile::exists(to) && !QFile::remove(to))
-        return false;
-    return QFile::rename(from, to);
+    return ::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
 #endif
 }
-
-} // namespace
 
 bool isRegularFile(const QString &path)
 {
@@ -200,7 +201,7 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes)
     const QString temporary = writeTemporary(path, bytes, true);
     if (temporary.isEmpty())
         return false;
-    if (replaceFile(temporary, path))
+    if (replaceFileByRename(temporary, path))
         return true;
     QFile::remove(temporary);
     return false;
@@ -223,7 +224,7 @@ std::vector<bool> writeFilesAtomically(const QString &folder,
     for (size_t i = 0; i < files.size(); ++i) {
         if (temporaries[i].isEmpty())
             continue;
-        written[i] = synced && replaceFile(temporaries[i], files[i].first);
+        written[i] = synced && replaceFileByRename(temporaries[i], files[i].first);
         if (!written[i])
             QFile::remove(temporaries[i]);
     }

@@ -27,6 +27,10 @@ bool openRegularFile(QFile &file, const QString &path);
 bool readRegularFile(const QString &path, qint64 maxSize, QByteArray &out,
                      QString *error = nullptr);
 
+// Replaces `target` by `source` in one step (both in one folder); false when
+// the rename fails, `source` then still exists.
+bool replaceFileByRename(const QString &source, const QString &target);
+
 // Replaces (or creates) the file at `path` by one holding exactly `bytes`:
 // writes a temporary file in the same folder, checks the length of every
 // write, flushes it to disk and renames it over `path` only when it is

@@ -11,11 +11,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-#include <cstdio>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
+#ifndef Q_OS_WIN
 #include <unistd.h>
 #endif
 
@@ -160,17 +156,6 @@ ExtractResult extractIntoWorkingFolder(const char *fileName)
     la->archive_write_close(writer);
     la->archive_write_free(writer);
     return result;
-}
-
-bool replaceFileByRename(const QString &source, const QString &target)
-{
-#ifdef Q_OS_WIN
-    return MoveFileExW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(source).utf16()),
-                       reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(target).utf16()),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-    return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
-#endif
 }
 
 bool copyIntoFolderAtomically(const QString &source, const QString &folder, const QString &fileName)

@@ -38,10 +38,6 @@ ExtractResult extractIntoWorkingFolder(const char *fileName);
 // otherwise the status of the failing call.
 int copyMemberData(struct archive *reader, struct archive *writer);
 
-// Replaces `target` by `source` in one step (both in one folder); false when
-// the rename fails, `source` then still exists.
-bool replaceFileByRename(const QString &source, const QString &target);
-
 // Copies `source` to a temporary name in `folder` and renames it to
 // `fileName` there, replacing a file of that name only once the copy is
 // complete. On failure nothing is left under the temporary name and an
