@@ -238,24 +238,11 @@ std::vector<bool> writeWorkFiles(const std::vector<std::pair<QString, QByteArray
         const QString &path = files[i].first;
         const QByteArray &bytes = files[i].second;
         QFile::remove(path);
+        // A new file only (exclusive creation, which never follows a link):
+        // what could not be removed is not written through.
         QFile file(path);
-#ifdef Q_OS_UNIX
-        // A new file only: what could not be removed is not written through.
-        int fd;
-        do {
-            fd = ::open(QFile::encodeName(path).constData(),
-                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        } while (fd < 0 && errno == EINTR);
-        if (fd < 0)
-            continue;
-        if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-            ::close(fd);
-            continue;
-        }
-#else
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             continue;
-#endif
         const bool ok = writeAll(file, bytes);
         file.close();
         written[i] = ok && file.error() == QFileDevice::NoError;
