@@ -151,22 +151,28 @@ static const std::string &emptyText()
     return empty;
 }
 
+// The localized name entry of language `lang` of an identification element:
+// its LocalizedName children, counted in file order. Null when there is none.
+static const Program *localizedEntry(const Program &ident, int lang)
+{
+    if (lang < 0 || lang >= 7)
+        return nullptr;
+    int index = 0;
+    for (const auto &child : ident) {
+        if (child.first == "LocalizedName" && index++ == lang)
+            return &child.second;
+    }
+    return nullptr;
+}
+
 // The name shown in language `lang` of an identification element whose
 // default name is `defaultName` (null when missing).
 static const std::string &shownName(const Program &ident, const Program *defaultName, int lang)
 {
-    if (lang >= 0 && lang < 7) {
-        // The localized names are the LocalizedName children, in file order.
-        int index = 0;
-        for (const auto &child : ident) {
-            if (child.first != "LocalizedName" || index++ != lang)
-                continue;
-            const Program *name = findNode(child.second, "<xmlattr>.Name");
-            if (name && !name->data().empty())
-                return name->data();
-            break;
-        }
-    }
+    const Program *entry = localizedEntry(ident, lang);
+    const Program *name = entry ? findNode(*entry, "<xmlattr>.Name") : nullptr;
+    if (name && !name->data().empty())
+        return name->data();
     return defaultName ? defaultName->data() : emptyText();
 }
 
@@ -197,18 +203,8 @@ std::vector<ListedTexts> listedTexts(const Program *programs, int count, int lan
         attributes[r] = child(ident[r], "<xmlattr>");
     for (std::size_t r = 0; r < n; ++r)
         defaultName[r] = child(attributes[r], "DefaultName");
-    // The localized names are the LocalizedName children, in file order.
-    for (std::size_t r = 0; r < n; ++r) {
-        if (!defaultName[r] || lang < 0 || lang >= 7)
-            continue;
-        int index = 0;
-        for (const auto &c : *ident[r]) {
-            if (c.first == "LocalizedName" && index++ == lang) {
-                entry[r] = &c.second;
-                break;
-            }
-        }
-    }
+    for (std::size_t r = 0; r < n; ++r)
+        entry[r] = defaultName[r] ? localizedEntry(*ident[r], lang) : nullptr;
     for (std::size_t r = 0; r < n; ++r)
         entry[r] = child(entry[r], "<xmlattr>");
     for (std::size_t r = 0; r < n; ++r)
