@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Refreshes the translation sources data/lang/t47tool_xx.ts by hand.
 
-Runs `lupdate -no-obsolete src -ts data/lang/t47tool_xx.ts` for the seven
-languages, then fills every message that is still unfinished: English with its
+Runs `lupdate -no-obsolete src data/lang/program_file_texts.h -ts
+data/lang/t47tool_xx.ts` for the seven languages (the header lists the texts
+that come from the shipped program files rather than the code), then fills every message that is still unfinished: English with its
 source text, the other languages from the table of known translations below.
 Translations already in a .ts file are never changed. Prints the texts that
 still need a translator; add them to the table (or translate them in the .ts
@@ -133,7 +134,8 @@ KNOWN["<font size = 4 color = black > Germany </font>"] = tuple("<font size = 4 
 
 
 def lupdate(ts):
-    subprocess.run(["lupdate", "-no-obsolete", os.path.join(ROOT, "src"), "-ts", ts],
+    subprocess.run(["lupdate", "-no-obsolete", os.path.join(ROOT, "src"),
+                    os.path.join(ROOT, "data", "lang", "program_file_texts.h"), "-ts", ts],
                    check=True, cwd=ROOT, stdout=subprocess.DEVNULL)
 
 
