@@ -25,6 +25,7 @@
 #include "app/mainwindow.h"
 #include "app/t47progs.h"
 #include "programs/programfile.h"
+#include "transfer/archive.h"
 
 #include <QApplication>
 #include <QDir>
@@ -368,7 +369,7 @@ void benchImport(int runs, T47progs &window, const QString &scratch, Results &re
         removeFiles(ourFolder);
         const double start = nowMs();
         QDir::setCurrent(ourFolder);
-        const bool ok = window.extractArchive(QFile::encodeName(archive).constData());
+        const bool ok = window.extractArchive(QFile::encodeName(archive).constData()).succeeded();
         QDir::setCurrent(window.startDir.absolutePath());
         window.readProgramSet(ourFolder);
         window.compactLoadedPrograms();

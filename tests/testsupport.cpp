@@ -296,7 +296,12 @@ static_assert(AE_IFREG == 0100000, "TarMember's default type is a regular file")
 
 QByteArray makeTar(const QList<TarMember> &members, bool gzip)
 {
-    QByteArray buffer(4 * 1024 * 1024, '\0');
+    // Room for every member's data, its headers (long names and links take
+    // blocks of their own) and the end of the archive.
+    qint64 room = 64 * 1024;
+    for (const TarMember &m : members)
+        room += m.data.size() + m.name.size() + m.link.size() + 4 * 512;
+    QByteArray buffer(int(room), '\0');
     size_t used = 0;
     struct archive *writer = archive_write_new();
     archive_write_set_format_gnutar(writer);

@@ -3,17 +3,21 @@
 // archives made here fed to the extractor, and the drive filter.
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <sys/stat.h>
 
 #include "testsupport.h"
 #include "programs/programfile.h"
 #include "transfer/archive.h"
 #include "transfer/drives.h"
+#include "transfer/transferfolders.h"
+#include "app/diagnostics.h"
 
 namespace {
 
@@ -82,6 +86,8 @@ class ArchiveTest : public QObject
 private slots:
     void packedMembersAreExact();
     void packingReplacesAndReportsFailure();
+    void packingReplacesWhatStandsThere_data();
+    void packingReplacesWhatStandsThere();
     void hostileArchives_data();
     void hostileArchives();
     void extractionReplacesExistingFile();
@@ -89,6 +95,10 @@ private slots:
     void driveFilter();
     void removableBlockDevices_data();
     void removableBlockDevices();
+    void filesRemovedBesideThePlacedArchive_data();
+    void filesRemovedBesideThePlacedArchive();
+    void oneTransferAtATime();
+    void diagnosticLinesEnd();
 };
 
 void ArchiveTest::packedMembersAreExact()
@@ -155,6 +165,39 @@ void ArchiveTest::packingReplacesAndReportsFailure()
     QVERIFY(!packFolder(folder, dir.path() + QStringLiteral("/missing/programs.qpk")));
 }
 
+// The archive is made anew: nothing is written through a link, and a FIFO
+// in its place does not block.
+void ArchiveTest::packingReplacesWhatStandsThere_data()
+{
+    QTest::addColumn<QString>("thing");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a file elsewhere") << "link";
+    QTest::newRow("dangling link") << "dangling";
+}
+
+void ArchiveTest::packingReplacesWhatStandsThere()
+{
+    QFETCH(QString, thing);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/export");
+    writeTestFile(folder + QStringLiteral("/pro_001.xml"), crlfProgram);
+    const QString elsewhere = dir.path() + QStringLiteral("/letter.txt");
+    writeTestFile(elsewhere, "the user's letter");
+    const QString archivePath = dir.path() + QStringLiteral("/programs.qpk");
+    if (thing == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(archivePath).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(thing == QLatin1String("link") ? elsewhere : dir.path() + QStringLiteral("/none"),
+                            archivePath));
+
+    QVERIFY(packFolder(folder, archivePath));
+    const QFileInfo archive(archivePath);
+    QVERIFY(archive.isFile() && !archive.isSymLink());
+    QCOMPARE(readTar(archivePath).size(), 1);
+    QCOMPARE(TestFolders::readFile(elsewhere), QByteArray("the user's letter"));
+    QVERIFY(!QFileInfo::exists(dir.path() + QStringLiteral("/none")));
+}
+
 void ArchiveTest::hostileArchives_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -174,7 +217,26 @@ void ArchiveTest::hostileArchives_data()
                                   << QByteArray("ERROR: archive_write_header() \n");
     QTest::newRow("symlink out, then through it")
         << makeTar({{"link", AE_IFLNK, {}, "..", -1}, {"link/outside.txt", AE_IFREG, "x", {}, -1}, good})
-        << QStringList{"link", "link/outside.txt", "pro_001.xml"} << true << QByteArray("no regular file: link");
+        << QStringList{"pro_001.xml"} << true << QByteArray("no regular file: link");
+    // Program files have plain names: no folder is made for a member.
+    QTest::newRow("member 3000 folders deep")
+        << makeTar({{QByteArray("d/").repeated(3000) + "x.xml", AE_IFREG, "x", {}, -1}, good})
+        << QStringList{"pro_001.xml"} << true << QByteArray("skipped member inside a folder");
+    QTest::newRow("leading ./") << makeTar({{"./pro_001.xml", AE_IFREG, crlfProgram, {}, -1}})
+                                << QStringList{"pro_001.xml"} << true << QByteArray();
+    QTest::newRow("member larger than a program file")
+        << makeTar({{"pro_002.xml", AE_IFREG, QByteArray(MaxProgramFileSize + 1, 'x'), {}, -1}, good})
+        << QStringList{"pro_001.xml"} << true << QByteArray("skipped member larger than a program file: pro_002.xml");
+    QList<TarMember> tooMany;
+    QStringList firstNames;
+    for (int i = 0; i <= MaxArchiveMembers; ++i) {
+        const QString name = QStringLiteral("m%1").arg(i, 4, 10, QLatin1Char('0'));
+        tooMany.append({name.toUtf8(), AE_IFREG, "m", {}, -1});
+        if (i < MaxArchiveMembers)
+            firstNames << name;
+    }
+    QTest::newRow("more members than a set can have")
+        << makeTar(tooMany) << firstNames << false << QByteArray("more than 1024 members");
     QTest::newRow("hard link to outside")
         << makeTar({{"pro_002.xml", AE_IFREG, {}, "../victim.txt", -1}, good}) << QStringList{"pro_001.xml"}
         << true << QByteArray("no regular file: pro_002.xml");
@@ -230,11 +292,6 @@ void ArchiveTest::hostileArchives()
         expected << QStringLiteral("a/import/") + p;
     expected.sort();
     QStringList got = treeOf(dir.path());
-    if (expectedTree.contains(QStringLiteral("link"))) {
-        // The symbolic link member is skipped: "link" is a plain folder made
-        // for the member inside it.
-        QVERIFY(!QFileInfo(out + QStringLiteral("/link")).isSymLink());
-    }
     QCOMPARE(got, expected);
     QVERIFY(!QFile::exists(outsidePath()));
     QDirIterator it(out, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -371,6 +428,59 @@ void ArchiveTest::removableBlockDevices()
     disk(QStringLiteral("pci0000:00/ata1/host0/block"), QStringLiteral("sda"), "0\n", QStringLiteral("sda1"));
     disk(QStringLiteral("platform/mmc0/block"), QStringLiteral("mmcblk0"), "1\n", QStringLiteral("mmcblk0p1"));
     QCOMPARE(isRemovableBlockDevice(device, sys.path()), removable);
+}
+
+// After the archive is placed on a stick the other files of its folder go,
+// but never the archive itself: on a FAT stick the name of an old
+// "PROGRAMS.QPK" stays when the new archive is renamed over it.
+void ArchiveTest::filesRemovedBesideThePlacedArchive_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("removed");
+    QTest::newRow("archive and other files") << QStringList{"notes.txt", "programs.qpk", "pro_001.xml"}
+                                             << QStringList{"notes.txt", "pro_001.xml"};
+    QTest::newRow("upper-case name kept by a FAT stick") << QStringList{"NOTES.TXT", "PROGRAMS.QPK"}
+                                                         << QStringList{"NOTES.TXT"};
+    QTest::newRow("mixed case") << QStringList{"Programs.Qpk"} << QStringList();
+    QTest::newRow("similar names") << QStringList{"programs.qpk.bak", "old_programs.qpk", "programs.qpk"}
+                                   << QStringList{"programs.qpk.bak", "old_programs.qpk"};
+}
+
+void ArchiveTest::filesRemovedBesideThePlacedArchive()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, removed);
+    QCOMPARE(filesToRemoveBeside(names, archiveFileName()), removed);
+}
+
+// One transfer at a time uses the work folders; a folder where no lock can
+// be made does not stop a transfer.
+void ArchiveTest::oneTransferAtATime()
+{
+    QTemporaryDir dir;
+    {
+        const TransferLock first(dir.path(), 0);
+        QVERIFY(!first.busy());
+        QElapsedTimer waited;
+        waited.start();
+        const TransferLock second(dir.path(), 300);
+        QVERIFY(second.busy());
+        QVERIFY(waited.elapsed() >= 250);
+    }
+    QVERIFY(!TransferLock(dir.path(), 0).busy());
+    QVERIFY(!TransferLock(dir.path() + QStringLiteral("/missing"), 0).busy());
+}
+
+// Every diagnostic is a line of its own, also where its text lacks the end.
+void ArchiveTest::diagnosticLinesEnd()
+{
+    const QByteArray output = captureStdout([] {
+        diagnostic("archive_write_data_block()");
+        diagnostic("could not copy %s to usb drive", "programs.qpk");
+        diagnostic("file could not be deleted\n");
+    });
+    QCOMPARE(output, QByteArray("archive_write_data_block()\ncould not copy programs.qpk to usb drive\n"
+                                "file could not be deleted\n"));
 }
 
 QTEST_GUILESS_MAIN(ArchiveTest)

@@ -5,10 +5,12 @@
 #include <QAction>
 #include <QDir>
 #include <QDirIterator>
+#include <QLabel>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "programs/programfile.h"
 #include "testsupport.h"
 #include "transfer/archive.h"
 #include "transfer/archivelib.h"
@@ -38,6 +40,7 @@ class ArchiveLibTest : public QObject
 private slots:
     void initTestCase();
     void exportToStick();
+    void importFromStick();
     void extraction();
 };
 
@@ -69,6 +72,37 @@ void ArchiveLibTest::exportToStick()
     QVERIFY2(output.contains(QByteArray("ERROR: libarchive could not be loaded: ") + MissingLibrary), output.constData());
     QCOMPARE(filesBelow(stick.path()), QStringList());
     QVERIFY(!QFileInfo::exists(w->workArchivePath()));
+    QVERIFY(w->centralPanel->isEnabled());
+}
+
+// A good archive that cannot be read here is not called damaged.
+void ArchiveLibTest::importFromStick()
+{
+    TestFolders folders;
+    QTemporaryDir stick;
+    writeTestFile(stick.path() + QStringLiteral("/programs/programs.qpk"),
+                  tarOf({{"pro_001.xml", programFileBytes(namedProgram("One"))}}));
+    VolumeInfo volume;
+    volume.rootPath = stick.path();
+    volume.label = QStringLiteral("STICK");
+    volume.valid = volume.ready = volume.removable = true;
+    volume.readOnly = false;
+    setVolumeLister([volume] { return QList<VolumeInfo>{volume}; });
+
+    auto w = openMainWindow();
+    w->languageActions[1]->trigger();
+    const QStringList before = loadedNames(*w);
+    const QString label = w->sourceLabel->text();
+    w->importAction->trigger();
+    MessageAnswerer answerer;
+    doubleClickCell(w->importDriveTable, 0);
+    setVolumeLister(VolumeLister());
+
+    QCOMPARE(answerer.texts, QStringList{"The archive could not be read on this computer: the archive library is "
+                                         "missing. The loaded programs were kept."});
+    QCOMPARE(loadedNames(*w), before);
+    QCOMPARE(w->sourceLabel->text(), label);
+    QCOMPARE(transferLeftovers(folders), QStringList());
     QVERIFY(w->centralPanel->isEnabled());
 }
 

@@ -109,6 +109,9 @@ private slots:
     void exportRefusals();
     void importFromFolder_data();
     void importFromFolder();
+    void exportIntoOwnFolders_data();
+    void exportIntoOwnFolders();
+    void dialogsWithoutDesktop();
 };
 
 void PcTransferTest::exportToFolder_data()
@@ -256,6 +259,66 @@ void PcTransferTest::importFromFolder()
     QCOMPARE(w->sourceLabel->text(), loaded.isEmpty() ? label : QStringLiteral("PC"));
     QCOMPARE(transferLeftovers(folders), QStringList());
     QVERIFY(w->centralPanel->isEnabled());
+}
+
+// The per-user data folder and its work folders are emptied by the clean-up
+// of every transfer: an archive exported there would be lost.
+void PcTransferTest::exportIntoOwnFolders_data()
+{
+    QTest::addColumn<QString>("folder");   // relative to the per-user data folder
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("per-user data folder") << "" << false;
+    QTest::newRow("its export folder") << "export" << false;
+    QTest::newRow("its import folder") << "import" << false;
+    QTest::newRow("a link to the per-user data folder") << "" << true;
+}
+
+void PcTransferTest::exportIntoOwnFolders()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, throughLink);
+    TestFolders folders;
+    auto w = openEnglish();
+    setEditList(*w, {namedProgram("Alpha")}, 0);
+    QString target = folders.userData() + QLatin1Char('/') + folder;
+    QDir().mkpath(target);
+    writeTestFile(target + QStringLiteral("/notes.txt"), "kept");
+    if (throughLink) {
+        const QString link = folders.home() + QStringLiteral("/data-link");
+        QVERIFY(QFile::link(target, link));
+        target = link;
+    }
+    const QStringList files = QDir(target).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY(files.contains(QStringLiteral("notes.txt")));
+
+    FileDialogAnswerer dialogs;
+    dialogs.queue(target);
+    MessageAnswerer messages;
+    w->exportPcAction->trigger();
+
+    QCOMPARE(dialogs.seen.size(), 1);
+    QCOMPARE(messages.texts, QStringList{"This folder is used by the program itself. Please select another folder!"});
+    QCOMPARE(messages.styleSheets.last(), QStringLiteral("QWidget#m1{border: 2px solid rgb(255,0,0)}"));
+    QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden), files);
+    QVERIFY(!QFileInfo::exists(folders.userData() + QStringLiteral("/programs.qpk")));
+    QVERIFY(w->centralPanel->isEnabled());
+}
+
+// Without a desktop folder both dialogs open in the home folder.
+void PcTransferTest::dialogsWithoutDesktop()
+{
+    TestFolders folders;
+    auto w = openMainWindow();
+    w->languageActions[1]->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(!QFileInfo::exists(desktop()));
+    setEditList(*w, {namedProgram("Alpha")}, 0);
+    FileDialogAnswerer dialogs;
+    w->importPcAction->trigger();
+    w->exportPcAction->trigger();
+    QCOMPARE(dialogs.seen.size(), 2);
+    QCOMPARE(dialogs.seen.at(0).directory, QDir(folders.home()).absolutePath());
+    QCOMPARE(dialogs.seen.at(1).directory, QDir(folders.home()).absolutePath());
 }
 
 QTEST_MAIN(PcTransferTest)

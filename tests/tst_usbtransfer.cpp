@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <archive.h>
@@ -20,7 +22,9 @@
 
 #include "programs/programfile.h"
 #include "testsupport.h"
+#include "transfer/archive.h"
 #include "transfer/drives.h"
+#include "transfer/transferfolders.h"
 
 namespace {
 
@@ -37,8 +41,11 @@ public:
         v.label = label;
         v.valid = v.ready = v.removable = true;
         v.readOnly = false;
-        setVolumeLister([v] { return QList<VolumeInfo>{v}; });
+        std::shared_ptr<bool> mounted = present;
+        setVolumeLister([v, mounted] { return *mounted ? QList<VolumeInfo>{v} : QList<VolumeInfo>{}; });
     }
+    // The stick is pulled; its mount folder stays, as with a mount from fstab.
+    void pull() { *present = false; }
     ~FakeStick() { setVolumeLister(VolumeLister()); }
     QString folder() const { return root + QStringLiteral("/programs"); }
     QString archive() const { return folder() + QStringLiteral("/programs.qpk"); }
@@ -53,6 +60,37 @@ public:
 
     QTemporaryDir dir;
     QString root;
+    std::shared_ptr<bool> present = std::make_shared<bool>(true);
+};
+
+// Names and contents of the files in a folder.
+QMap<QString, QByteArray> folderContent(const QString &folder)
+{
+    QMap<QString, QByteArray> content;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        content.insert(name, TestFolders::readFile(folder + QLatin1Char('/') + name));
+    return content;
+}
+
+// A small file system mounted over a folder while the object lives (root
+// only); mounted() tells whether it could be.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString &folder, const QByteArray &options) : path(QFile::encodeName(folder))
+    {
+        ok = ::mount("t47test", path.constData(), "tmpfs", 0, options.constData()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (ok)
+            ::umount2(path.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return ok; }
+
+private:
+    QByteArray path;
+    bool ok = false;
 };
 
 // Members of a tar archive: names and data.
@@ -131,6 +169,17 @@ private slots:
     void importBadArchives();
     void prepare_data();
     void prepare();
+    void stickFolderIsALink_data();
+    void stickFolderIsALink();
+    void stickPulledAfterTheChoice_data();
+    void stickPulledAfterTheChoice();
+    void workFilesInTheWay_data();
+    void workFilesInTheWay();
+    void importTooLargeArchive();
+    void importOnFullDisk_data();
+    void importOnFullDisk();
+    void twoTransfersAtOnce();
+    void holdTransferLock();
 };
 
 void UsbTransferTest::driveWindows_data()
@@ -429,6 +478,19 @@ void UsbTransferTest::importBadArchives_data()
     for (int i = 1; i <= 320; ++i)
         many.append({programFileName(i).toUtf8(), one});
     QTest::newRow("320 program files") << tarOf(many) << QStringList(QVector<QString>(305, QStringLiteral("One")).toList()) << QString();
+    // Program files have plain names: a member inside folders makes none.
+    QTest::newRow("member 3000 folders deep")
+        << tarOf({{QByteArray("d/").repeated(3000) + "pro_001.xml", two}, {"pro_001.xml", one}})
+        << QStringList{"One"} << QString();
+    QTest::newRow("member of 64 MiB")
+        << tarOf({{"pro_001.xml", one}, {"pro_002.xml", QByteArray(64 * 1024 * 1024, ' ')}, {"pro_003.xml", two}})
+        << QStringList{"One"} << "Files of the archive that are too large to be programs were skipped.";
+    QList<QPair<QByteArray, QByteArray>> tooMany{{"pro_001.xml", one}};
+    for (int i = 0; i < MaxArchiveMembers; ++i)
+        tooMany.append({"x" + QByteArray::number(i), "x"});
+    QTest::newRow("more members than a set can have")
+        << tarOf(tooMany) << QStringList()
+        << "The archive is too large or holds too many files to be a program set. The loaded programs were kept.";
 }
 
 void UsbTransferTest::importBadArchives()
@@ -442,16 +504,19 @@ void UsbTransferTest::importBadArchives()
         stick.put(QStringLiteral("programs.qpk"), archive);
     auto w = openEnglish();
     const QStringList before = loadedNames(*w);
+    const QString label = w->sourceLabel->text();
     QVERIFY(!before.isEmpty());
 
     w->importAction->trigger();
     MessageAnswerer answerer;
     doubleClickCell(w->importDriveTable, 0);
 
-    QCOMPARE(answerer.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(answerer.texts, message.isEmpty() ? QStringList() : message.split(QLatin1Char('|')));
     QCOMPARE(loadedNames(*w), loaded.isEmpty() ? before : loaded);
     QCOMPARE(w->loadedTable->rowCount(), w->loadedCount);
-    QCOMPARE(w->sourceLabel->text(), QStringLiteral("USB drive"));
+    // The source changes with the list, or when the stick has no archive.
+    QCOMPARE(w->sourceLabel->text(),
+             loaded.isEmpty() && !archive.isEmpty() ? label : QStringLiteral("USB drive"));
     QCOMPARE(transferLeftovers(folders), QStringList());
     QVERIFY(w->centralPanel->isEnabled());
 }
@@ -501,6 +566,253 @@ void UsbTransferTest::prepare()
     } else {
         QCOMPARE(answerer.texts, QStringList{"Delete existing file?"});
         QCOMPARE(stick.files(), (QStringList{"notes.txt", "programs.qpk"}));
+    }
+}
+
+// A stick's "programs" that is a link (ext4 and NTFS sticks allow it) is
+// never followed: what it points to stays as it was.
+void UsbTransferTest::stickFolderIsALink_data()
+{
+    QTest::addColumn<QString>("transfer");
+    QTest::newRow("export") << "export";
+    QTest::newRow("prepare") << "prepare";
+    QTest::newRow("import") << "import";
+}
+
+void UsbTransferTest::stickFolderIsALink()
+{
+    QFETCH(QString, transfer);
+    TestFolders folders;
+    FakeStick stick;
+    const QString elsewhere = folders.home() + QStringLiteral("/Desktop");
+    writeTestFile(elsewhere + QStringLiteral("/programs.qpk"), tarOf({{"pro_001.xml", programFileBytes(namedProgram("Outside"))}}));
+    writeTestFile(elsewhere + QStringLiteral("/letter.txt"), "the user's letter");
+    const auto before = folderContent(elsewhere);
+    QVERIFY(QFile::link(elsewhere, stick.folder()));
+    auto w = openEnglish();
+    const QStringList loaded = loadedNames(*w);
+    setEditList(*w, threePrograms(), 0);
+
+    MessageAnswerer answerer;
+    if (transfer == QLatin1String("export")) {
+        w->exportAction->trigger();
+        doubleClickCell(w->exportDriveTable, 0);
+        QCOMPARE(answerer.texts, QStringList{"Export finished! USB stick can be ejected now and removed afterwards."});
+        QCOMPARE(stick.files(), QStringList{"programs.qpk"});
+        QCOMPARE(tarMembers(stick.archive()).size(), 300);
+    } else if (transfer == QLatin1String("prepare")) {
+        w->prepareAction->trigger();
+        doubleClickCell(w->prepareDriveTable, 0);
+        QCOMPARE(answerer.texts, QStringList{"Preparing finished. USB Stick can be ejected now and removed afterwards."});
+        QCOMPARE(stick.files(), QStringList());
+    } else {
+        w->importAction->trigger();
+        doubleClickCell(w->importDriveTable, 0);
+        QCOMPARE(answerer.texts, QStringList{"No programs found on selected location"});
+        QCOMPARE(loadedNames(*w), loaded);
+    }
+    QCOMPARE(folderContent(elsewhere), before);
+    if (transfer != QLatin1String("import"))
+        QVERIFY(QFileInfo(stick.folder()).isDir() && !QFileInfo(stick.folder()).isSymLink());
+    QCOMPARE(transferLeftovers(folders), QStringList());
+}
+
+void UsbTransferTest::stickPulledAfterTheChoice_data()
+{
+    QTest::addColumn<QString>("transfer");
+    QTest::newRow("export") << "export";
+    QTest::newRow("prepare") << "prepare";
+}
+
+void UsbTransferTest::stickPulledAfterTheChoice()
+{
+    QFETCH(QString, transfer);
+    TestFolders folders;
+    FakeStick stick;
+    stick.put(QStringLiteral("programs.qpk"), "old archive");
+    auto w = openEnglish();
+    setEditList(*w, threePrograms(), 0);
+    const bool exporting = transfer == QLatin1String("export");
+    (exporting ? w->exportAction : w->prepareAction)->trigger();
+    stick.pull();
+    MessageAnswerer answerer;
+    doubleClickCell(exporting ? w->exportDriveTable : w->prepareDriveTable, 0);
+
+    QCOMPARE(answerer.texts, (QStringList{exporting ? "Overwrite existing file?" : "Delete existing file?",
+                                          "The selected USB stick is no longer available. Nothing was changed on it."}));
+    QCOMPARE(answerer.styleSheets.last(), QStringLiteral("QWidget#m1{border: 2px solid rgb(255,0,0)}"));
+    QCOMPARE(folderContent(stick.folder()), (QMap<QString, QByteArray>{{"programs.qpk", "old archive"}}));
+    QCOMPARE(transferLeftovers(folders), QStringList());
+    QVERIFY(!w->transferProgress->isVisible());
+    QVERIFY(w->centralPanel->isEnabled());
+}
+
+// Whatever stands where the export puts its work files is replaced, never
+// written through or waited on.
+void UsbTransferTest::workFilesInTheWay_data()
+{
+    QTest::addColumn<QString>("thing");
+    QTest::newRow("FIFO as work archive") << "fifo";
+    QTest::newRow("link to a file elsewhere as work archive") << "link";
+    QTest::newRow("link to a folder elsewhere as export folder") << "folder link";
+}
+
+void UsbTransferTest::workFilesInTheWay()
+{
+    QFETCH(QString, thing);
+    TestFolders folders;
+    FakeStick stick;
+    auto w = openEnglish();
+    setEditList(*w, threePrograms(), 0);
+    const QString elsewhere = folders.home() + QStringLiteral("/elsewhere");
+    writeTestFile(elsewhere + QStringLiteral("/letter.txt"), "the user's letter");
+    const QString workArchive = folders.userData() + QStringLiteral("/programs.qpk");
+    if (thing == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(workArchive).constData(), 0600), 0);
+    else if (thing == QLatin1String("link"))
+        QVERIFY(QFile::link(elsewhere + QStringLiteral("/letter.txt"), workArchive));
+    else
+        QVERIFY(QFile::link(elsewhere, folders.userData() + QStringLiteral("/export")));
+
+    w->exportAction->trigger();
+    MessageAnswerer answerer;
+    doubleClickCell(w->exportDriveTable, 0);
+
+    QCOMPARE(answerer.texts, QStringList{"Export finished! USB stick can be ejected now and removed afterwards."});
+    QCOMPARE(folderContent(elsewhere), (QMap<QString, QByteArray>{{"letter.txt", "the user's letter"}}));
+    const auto members = tarMembers(stick.archive());
+    QCOMPARE(members.size(), 300);
+    QCOMPARE(members.first().second, programFileBytes(w->editPrograms[0]));
+    QCOMPARE(transferLeftovers(folders), QStringList());
+    QVERIFY(!QFileInfo(workArchive).isSymLink());
+}
+
+// An archive larger than any set can be is refused before it is copied.
+void UsbTransferTest::importTooLargeArchive()
+{
+    TestFolders folders;
+    FakeStick stick;
+    stick.put(QStringLiteral("programs.qpk"), tarOf({{"pro_001.xml", programFileBytes(namedProgram("One"))}}));
+    {
+        QFile archive(stick.archive());
+        QVERIFY(archive.resize(MaxArchiveSize + 1));   // sparse: takes no room
+    }
+    auto w = openEnglish();
+    const QStringList before = loadedNames(*w);
+    const QString label = w->sourceLabel->text();
+    w->importAction->trigger();
+    MessageAnswerer answerer;
+    const QByteArray output = captureStdout([&] { doubleClickCell(w->importDriveTable, 0); });
+
+    QCOMPARE(answerer.texts, QStringList{"The archive is too large or holds too many files to be a program set. "
+                                         "The loaded programs were kept."});
+    QCOMPARE(loadedNames(*w), before);
+    QCOMPARE(w->sourceLabel->text(), label);
+    QVERIFY(!output.contains("archive_read_open_filename"));   // nothing was unpacked
+    QCOMPARE(transferLeftovers(folders), QStringList());
+}
+
+// The per-user data folder on a disk that fills up during the import: the
+// import is all or nothing.
+void UsbTransferTest::importOnFullDisk_data()
+{
+    QTest::addColumn<QByteArray>("options");
+    // The archive of 300 programs takes about 750 KiB; each program file a
+    // page of 4 KiB, and an inode.
+    QTest::newRow("no room left") << QByteArray("size=1200k,nr_inodes=1000");
+    QTest::newRow("no inode left") << QByteArray("size=4m,nr_inodes=64");
+}
+
+void UsbTransferTest::importOnFullDisk()
+{
+    QFETCH(QByteArray, options);
+    if (geteuid() != 0)
+        QSKIP("mounting a small file system needs root");
+    TestFolders folders;
+    FakeStick stick;
+    QList<QPair<QByteArray, QByteArray>> files;
+    for (int i = 1; i <= 300; ++i)
+        files.append({programFileName(i).toUtf8(), programFileBytes(namedProgram("P" + std::to_string(i)))});
+    stick.put(QStringLiteral("programs.qpk"), tarOf(files));
+    auto w = openEnglish();
+    const QStringList before = loadedNames(*w);
+    const QString label = w->sourceLabel->text();
+    SmallDisk disk(folders.userData(), options);
+    if (!disk.mounted())
+        QSKIP("a small file system cannot be mounted here");
+
+    w->importAction->trigger();
+    MessageAnswerer answerer;
+    doubleClickCell(w->importDriveTable, 0);
+
+    QCOMPARE(answerer.texts, QStringList{"The programs could not be unpacked completely (is the disk full?). "
+                                         "The loaded programs were kept."});
+    QCOMPARE(loadedNames(*w), before);
+    QCOMPARE(w->sourceLabel->text(), label);
+    QCOMPARE(transferLeftovers(folders), QStringList());
+    QVERIFY(w->centralPanel->isEnabled());
+}
+
+// Two instances of the program for one user share the work folders: while
+// one transfers, the other's transfers wait, then give up without touching
+// anything. The other instance is a child process holding the lock.
+void UsbTransferTest::twoTransfersAtOnce()
+{
+    TestFolders folders;
+    FakeStick stick;
+    stick.put(QStringLiteral("programs.qpk"), tarOf({{"pro_001.xml", programFileBytes(namedProgram("One"))}}));
+    auto w = openEnglish();
+    setEditList(*w, threePrograms(), 0);
+    const QStringList before = loadedNames(*w);
+
+    QProcess other;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("T47_HOLD_TRANSFER_LOCK"), folders.userData());
+    other.setProcessEnvironment(env);
+    other.start(QCoreApplication::applicationFilePath(), {"holdTransferLock"});
+    QByteArray said;
+    while (!said.contains("locked\n") && other.waitForReadyRead(30000))
+        said += other.readAllStandardOutput();
+    QVERIFY2(said.contains("locked\n"), said.constData());
+
+    const QString busy = QStringLiteral("Another transfer is running. Please try again when it has finished.");
+    {
+        w->exportAction->trigger();
+        MessageAnswerer answerer;
+        answerer.queue(0);
+        doubleClickCell(w->exportDriveTable, 0);
+        QCOMPARE(answerer.texts, (QStringList{"Overwrite existing file?", busy}));
+        w->importAction->trigger();
+        doubleClickCell(w->importDriveTable, 0);
+        QCOMPARE(answerer.texts.last(), busy);
+    }
+    QCOMPARE(loadedNames(*w), before);
+    QCOMPARE(tarMembers(stick.archive()).size(), 1);
+    QCOMPARE(transferLeftovers(folders), QStringList());
+
+    // Once the other transfer ends, this one goes ahead.
+    other.closeWriteChannel();
+    QVERIFY(other.waitForFinished(30000));
+    w->exportAction->trigger();
+    MessageAnswerer answerer;
+    doubleClickCell(w->exportDriveTable, 0);
+    QCOMPARE(answerer.texts.last(), QStringLiteral("Export finished! USB stick can be ejected now and removed afterwards."));
+    QCOMPARE(tarMembers(stick.archive()).size(), 300);
+}
+
+// The other instance of twoTransfersAtOnce: holds the transfer lock until its
+// standard input closes.
+void UsbTransferTest::holdTransferLock()
+{
+    const QString folder = qEnvironmentVariable("T47_HOLD_TRANSFER_LOCK");
+    if (folder.isEmpty())
+        QSKIP("runs only as the other instance of twoTransfersAtOnce");
+    const TransferLock lock(folder, 0);
+    QVERIFY(!lock.busy());
+    std::printf("locked\n");
+    std::fflush(stdout);
+    char c;
+    while (::read(0, &c, 1) > 0) {
     }
 }
 

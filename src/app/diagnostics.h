@@ -5,7 +5,8 @@
 #ifndef DIAGNOSTICS_H
 #define DIAGNOSTICS_H
 
-// printf-style; writes the text as it stands (no newline is added) and flushes.
+// printf-style; writes the text as one line (a line end is added when the
+// text lacks one) and flushes.
 void diagnostic(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
 #endif // DIAGNOSTICS_H

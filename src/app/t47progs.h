@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTime>
 #include <QTranslator>
+#include <memory>
 
 #include "app/languages.h"
 #include "programs/programrecord.h"
@@ -31,6 +32,8 @@ class QTableWidget;
 class QToolBar;
 class QVBoxLayout;
 class myTime;
+class TransferLock;
+struct ExtractResult;
 struct archive;
 
 // Kind of a message box, passed to showMessage() as a whole number.
@@ -143,9 +146,9 @@ public:
     // Packs the working folder into "../programs.qpk"; false when the archive
     // is missing or incomplete.
     bool writeProgramArchive();
-    // Unpacks the regular-file members of a tar archive into the working
-    // folder; false when it could not be read to its end.
-    bool extractArchive(const char *fileName);
+    // Unpacks the plain program-file members of a tar archive into the
+    // working folder (see extractIntoWorkingFolder).
+    ExtractResult extractArchive(const char *fileName);
     int copyArchiveData(struct archive *reader, struct archive *writer);
     // Writes the 300 program files of the editing list into the export folder
     // and packs them into the work archive (with `withProgress` the progress
@@ -160,8 +163,12 @@ public:
     // Removes the export folder and the work archive.
     void removeExportFiles();
     // Copies, unpacks and reads an archive into the loaded list; the list is
-    // replaced only when the archive held programs. True when it was replaced.
+    // replaced only when the archive was unpacked in full and held programs.
+    // True when it was replaced.
     bool importArchiveFile(const QString &source);
+    // Takes the lock of the per-user work folders for one transfer; when
+    // another transfer holds it, says so and returns null.
+    std::unique_ptr<TransferLock> lockTransfers();
 
     // --- src/transfer/drivewindows.cpp: the removable-drive windows
     int scanDrives();

@@ -231,25 +231,58 @@ std::vector<bool> writeFilesAtomically(const QString &folder,
     return written;
 }
 
+bool createWorkFile(QFile &file, const QString &path, QIODevice::OpenMode extraMode)
+{
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+        QFile::remove(path);
+    file.setFileName(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly | extraMode);
+}
+
 std::vector<bool> writeWorkFiles(const std::vector<std::pair<QString, QByteArray>> &files)
 {
     std::vector<bool> written(files.size(), false);
     for (size_t i = 0; i < files.size(); ++i) {
         const QString &path = files[i].first;
-        const QByteArray &bytes = files[i].second;
-        QFile::remove(path);
-        // A new file only (exclusive creation, which never follows a link):
-        // what could not be removed is not written through.
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        QFile file;
+        if (!createWorkFile(file, path))
             continue;
-        const bool ok = writeAll(file, bytes);
+        const bool ok = writeAll(file, files[i].second);
         file.close();
         written[i] = ok && file.error() == QFileDevice::NoError;
         if (!written[i])
             QFile::remove(path);
     }
     return written;
+}
+
+bool copyWorkFile(const QString &from, const QString &to, qint64 maxSize)
+{
+    QFile in;
+    if (!openRegularFile(in, from) || in.size() > maxSize)
+        return false;
+    // Unbuffered: each write reaches the file system at once, so a full disk
+    // shows in its result.
+    QFile out;
+    if (!createWorkFile(out, to, QIODevice::Unbuffered))
+        return false;
+    bool ok = true;
+    qint64 total = 0;
+    QByteArray block(65536, Qt::Uninitialized);
+    while (ok) {
+        const qint64 got = in.read(block.data(), block.size());
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        total += got;
+        ok = total <= maxSize && writeAll(out, QByteArray::fromRawData(block.constData(), int(got)));
+    }
+    out.close();
+    ok = ok && out.error() == QFileDevice::NoError;
+    if (!ok)
+        QFile::remove(to);
+    return ok;
 }
 
 bool copyRegularFile(const QString &from, const QString &to, qint64 maxSize)

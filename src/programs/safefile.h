@@ -6,6 +6,7 @@
 #define SAFEFILE_H
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -52,6 +53,20 @@ std::vector<bool> writeFilesAtomically(const QString &folder,
 // to disk. Returns for each file whether it was written in full; a file that
 // was not is removed.
 std::vector<bool> writeWorkFiles(const std::vector<std::pair<QString, QByteArray>> &files);
+
+// Opens `file` as a new work file at `path`, after removing whatever stands
+// there (an old file, a link, a FIFO; never what a link points to): the
+// creation is exclusive, so nothing is written through a link and nothing
+// blocks. `extraMode` is added to the write-only, new-only open mode. False
+// when something could not be removed or the file cannot be created. `file`
+// must not be open.
+bool createWorkFile(QFile &file, const QString &path, QIODevice::OpenMode extraMode = {});
+
+// Copies the regular file `from` into a new work file `to` (createWorkFile),
+// checking every write; nothing is flushed to disk. False, with nothing left
+// at `to`, when `from` is no regular file, holds more than `maxSize` bytes or
+// cannot be copied in full.
+bool copyWorkFile(const QString &from, const QString &to, qint64 maxSize);
 
 // Copies the regular file `from` to `to`, which must not exist yet, through
 // writeFileAtomically, so that `to` either appears complete or not at all.

@@ -61,19 +61,23 @@ bool packFolder(const QString &folder, const QString &archivePath)
         return false;
     const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
 
+    QFile output;
+    if (!createWorkFile(output, archivePath))
+        return false;
     struct archive *writer = la->archive_write_new();
     la->archive_write_set_format_gnutar(writer);
-    bool ok = la->archive_write_open_filename(writer, QFile::encodeName(archivePath).constData()) == ARCHIVE_OK;
+    bool ok = la->archive_write_open_fd(writer, output.handle()) == ARCHIVE_OK;
     for (int i = 0; ok && i < files.size(); ++i)
         ok = packFile(la, writer, files.at(i));
     // Closing writes the end marker and the last block.
     if (la->archive_write_close(writer) != ARCHIVE_OK)
         ok = false;
     la->archive_write_free(writer);
+    output.close();
     return ok;
 }
 
-int copyMemberData(struct archive *reader, struct archive *writer)
+int copyMemberData(struct archive *reader, struct archive *writer, bool *writeFailed)
 {
     const ArchiveLib *la = archiveLib();
     if (!la)
@@ -89,11 +93,42 @@ int copyMemberData(struct archive *reader, struct archive *writer)
             return r;
         const la_ssize_t written = la->archive_write_data_block(writer, buffer, size, offset);
         if (written < ARCHIVE_OK) {
-            diagnostic("archive_write_data_block()");
+            diagnostic("archive_write_data_block()\n");
+            if (writeFailed)
+                *writeFailed = true;
             return static_cast<int>(written);
         }
     }
 }
+
+namespace {
+
+enum class MemberPath { Plain, InFolder, Refused };
+
+// Sorts a member's path: a plain file name (after any leading "./"), a path
+// inside a folder, or a path that points out of the working folder.
+MemberPath classifyMemberPath(const QByteArray &path, QByteArray *plainName)
+{
+    QByteArray name = path;
+    while (name.startsWith("./"))
+        name.remove(0, 2);
+    if (name.startsWith('/') || name == ".." || name.startsWith("../") || name.contains("/../")
+        || name.endsWith("/.."))
+        return MemberPath::Refused;
+    if (name.isEmpty() || name == "." || name.contains('/') || name.contains('\\'))
+        return MemberPath::InFolder;
+    *plainName = name;
+    return MemberPath::Plain;
+}
+
+// Whether the member just finished left a file of its full size.
+bool writtenInFull(const QByteArray &name, qint64 size)
+{
+    const QFileInfo written(QFile::decodeName(name));
+    return written.isFile() && !written.isSymLink() && written.size() == size;
+}
+
+} // namespace
 
 ExtractResult extractIntoWorkingFolder(const char *fileName)
 {
@@ -101,6 +136,7 @@ ExtractResult extractIntoWorkingFolder(const char *fileName)
     const ArchiveLib *la = archiveLib();
     if (!la)
         return result;
+    result.libraryLoaded = true;
     struct archive *reader = la->archive_read_new();
     struct archive *writer = la->archive_write_disk_new();
     la->archive_write_disk_set_standard_lookup(writer);
@@ -114,7 +150,7 @@ ExtractResult extractIntoWorkingFolder(const char *fileName)
         diagnostic("archive_read_open_filename() \n");
     } else {
         result.opened = true;
-        for (;;) {
+        for (int members = 0;; ++members) {
             struct archive_entry *entry = nullptr;
             const int r = la->archive_read_next_header(reader, &entry);
             if (r == ARCHIVE_EOF) {
@@ -130,25 +166,58 @@ ExtractResult extractIntoWorkingFolder(const char *fileName)
                 diagnostic("ERROR: archive_read_next_header() %s\n", error ? error : "");
                 break;
             }
+            if (members >= MaxArchiveMembers) {
+                diagnostic("ERROR: more than %d members, no program set\n", MaxArchiveMembers);
+                result.tooManyMembers = true;
+                break;
+            }
+            const char *path = la->archive_entry_pathname(entry);
             // Only plain files: a link could point anywhere, and a FIFO or a
             // device would block or misdirect whatever reads it later.
             if (la->archive_entry_filetype(entry) != AE_IFREG || la->archive_entry_hardlink(entry)
                 || la->archive_entry_symlink(entry)) {
-                diagnostic("skipped member that is no regular file: %s\n", la->archive_entry_pathname(entry));
+                diagnostic("skipped member that is no regular file: %s\n", path ? path : "");
                 ++result.skipped;
                 continue;
             }
-            if (la->archive_write_header(writer, entry) != ARCHIVE_OK) {
+            QByteArray name;
+            const MemberPath kind = classifyMemberPath(QByteArray(path ? path : ""), &name);
+            if (kind == MemberPath::Refused) {
                 diagnostic("ERROR: archive_write_header() \n");
                 ++result.skipped;
                 continue;
             }
-            const int copied = copyMemberData(reader, writer);
+            if (kind == MemberPath::InFolder) {
+                diagnostic("skipped member inside a folder: %s\n", path);
+                ++result.skipped;
+                continue;
+            }
+            const qint64 size = la->archive_entry_size(entry);
+            if (size > MaxProgramFileSize) {
+                diagnostic("skipped member larger than a program file: %s\n", path);
+                ++result.oversized;
+                continue;
+            }
+            la->archive_entry_set_pathname(entry, name.constData());
+            // A plain name in the working folder that cannot be written (no
+            // room, no inode left) leaves the set incomplete.
+            if (la->archive_write_header(writer, entry) != ARCHIVE_OK) {
+                diagnostic("ERROR: archive_write_header() \n");
+                result.writeFailed = true;
+                break;
+            }
+            bool dataNotWritten = false;
+            const int copied = copyMemberData(reader, writer, &dataNotWritten);
             const int finished = la->archive_write_finish_entry(writer);
-            if (copied == ARCHIVE_OK && finished == ARCHIVE_OK)
-                ++result.filesWritten;
-            else if (finished != ARCHIVE_OK)
+            if (finished != ARCHIVE_OK)
                 diagnostic("ERROR: archive_write_finish_entry() \n");
+            if (copied != ARCHIVE_OK && !dataNotWritten)
+                break;   // the archive ends or fails inside the member's data
+            if (copied != ARCHIVE_OK || finished != ARCHIVE_OK || !writtenInFull(name, size)) {
+                result.writeFailed = true;
+                break;
+            }
+            ++result.filesWritten;
         }
     }
     la->archive_read_close(reader);

@@ -6,10 +6,21 @@
 
 #include <QString>
 
+#include "programs/programfile.h"
+
 struct archive;
 
+// What an archive of one program set can hold: a set has 300 program files
+// (a list at most 305), each at most MaxProgramFileSize bytes. An archive
+// with more members than MaxArchiveMembers, or a file larger than
+// MaxArchiveSize (every one of 305 files at the bound, with a header block
+// each and room to spare), is no program set and is not unpacked.
+constexpr int MaxArchiveMembers = 1024;
+constexpr qint64 MaxArchiveSize = 305 * (MaxProgramFileSize + 1024) + 64 * 1024;
+
 // Packs every regular, visible file of `folder` (no sub-folders) into a GNU
-// tar archive at `archivePath`, created or truncated: members in name order
+// tar archive at `archivePath`, created anew (whatever stands there, a link
+// or a FIFO too, is removed first; nothing is written through a link): members in name order
 // ignoring case, the bare file name as path, type regular file, mode 0644,
 // modification time and owners left at zero, data byte for byte. Returns
 // false when libarchive cannot be loaded (nothing is written then), when the
@@ -20,23 +31,34 @@ bool packFolder(const QString &folder, const QString &archivePath);
 // Outcome of an extraction.
 struct ExtractResult
 {
-    bool opened = false;     // libarchive was loaded and the archive could be opened
-    bool complete = false;   // every header was read up to the end marker
-    int filesWritten = 0;    // regular-file members written in full
-    int skipped = 0;         // members refused or not regular files
+    bool libraryLoaded = false;   // libarchive could be loaded
+    bool opened = false;          // ... and the archive could be opened
+    bool complete = false;        // every header was read up to the end marker
+    bool writeFailed = false;     // a member could not be written in full (a full disk)
+    bool tooManyMembers = false;  // stopped after MaxArchiveMembers members
+    int filesWritten = 0;         // regular-file members written in full
+    int skipped = 0;              // members refused, not regular files or inside folders
+    int oversized = 0;            // members larger than a program file can be, skipped
+
+    // Every member that could be a program file is in the folder.
+    bool succeeded() const { return opened && complete && !writeFailed; }
 };
 
 // Unpacks the tar archive `fileName` ("-" for standard input) into the
 // current working folder. Only the tar family is recognised, without any
-// decompression. Only regular-file members are written: links, folders,
-// FIFOs and devices are skipped, and absolute paths, ".." components and
-// paths through symbolic links are refused. Diagnostics go to standard output.
+// decompression. Program files have plain names, so only regular-file
+// members with a plain name (a leading "./" aside) are written: links,
+// folders, FIFOs and devices are skipped, so are members inside folders
+// (no folder is made) and members larger than MaxProgramFileSize; absolute
+// paths and ".." components are refused. Reading stops after
+// MaxArchiveMembers members. Diagnostics go to standard output.
 ExtractResult extractIntoWorkingFolder(const char *fileName);
 
 // Copies the data of the member whose header `writer` (a disk writer) has just
 // written from `reader`. Returns ARCHIVE_OK at the end of the member's data,
-// otherwise the status of the failing call.
-int copyMemberData(struct archive *reader, struct archive *writer);
+// otherwise the status of the failing call; `writeFailed`, when given, is set
+// when that call was a write.
+int copyMemberData(struct archive *reader, struct archive *writer, bool *writeFailed = nullptr);
 
 // Copies `source` to a temporary name in `folder` and renames it to
 // `fileName` there, replacing a file of that name only once the copy is

@@ -21,6 +21,7 @@
     F(archive_entry_set_pathname)                 \
     F(archive_entry_set_perm)                     \
     F(archive_entry_set_size)                     \
+    F(archive_entry_size)                         \
     F(archive_entry_symlink)                      \
     F(archive_error_string)                       \
     F(archive_read_close)                         \
@@ -40,7 +41,7 @@
     F(archive_write_free)                         \
     F(archive_write_header)                       \
     F(archive_write_new)                          \
-    F(archive_write_open_filename)                \
+    F(archive_write_open_fd)                      \
     F(archive_write_set_format_gnutar)
 
 // The loaded functions, each member named as the function it points to.

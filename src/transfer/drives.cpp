@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <algorithm>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -104,6 +105,13 @@ QList<RemovableDrive> scanRemovableDrives()
 {
     const VolumeLister &lister = currentLister();
     return removableDrives(lister ? lister() : systemVolumes());
+}
+
+bool isRemovableDriveMounted(const QString &root)
+{
+    const QList<RemovableDrive> drives = scanRemovableDrives();
+    return std::any_of(drives.begin(), drives.end(),
+                       [&root](const RemovableDrive &drive) { return drive.root == root; });
 }
 
 QString driveShortName(const QString &root)

@@ -40,6 +40,10 @@ QList<RemovableDrive> removableDrives(const QList<VolumeInfo> &volumes);
 // removableDrives() of the current lister's volumes.
 QList<RemovableDrive> scanRemovableDrives();
 
+// Whether `root` is still one of the removable drives, asked anew: a stick
+// pulled after it was chosen is not, even where its mount folder stays.
+bool isRemovableDriveMounted(const QString &root);
+
 // What the drive list shows for a drive: its drive letter and colon on
 // Windows, its mount point elsewhere.
 QString driveShortName(const QString &root);

@@ -2,6 +2,7 @@
 // archive work is the same as for a USB stick.
 #include "app/t47progs.h"
 #include "app/diagnostics.h"
+#include "transfer/transferfolders.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,10 +11,14 @@
 
 namespace {
 
+// The user's desktop, or the home folder where there is no desktop folder
+// (a dialog given a missing folder would open in the working folder).
 QString desktopFolder()
 {
     const QStringList desktops = QStandardPaths::standardLocations(QStandardPaths::DesktopLocation);
-    return desktops.isEmpty() ? QDir::homePath() : desktops.last();
+    if (desktops.isEmpty() || !QFileInfo(desktops.last()).isDir())
+        return QDir::homePath();
+    return desktops.last();
 }
 
 } // namespace
@@ -59,9 +64,17 @@ void T47progs::exportProgsPC()
     if (chosen.isEmpty())
         return;
     const QString folder = chosen.last();
+    // The clean-up of this or the next transfer would remove the archive.
+    if (isTransferWorkFolder(folder, userDataDir.path())) {
+        showMessage(tr("This folder is used by the program itself. Please select another folder!"), ErrorMessage);
+        return;
+    }
     // The old archive stays until the new one replaces it in one step.
-    if (QFileInfo::exists(QDir(folder).filePath(QStringLiteral("programs.qpk")))
+    if (QFileInfo::exists(QDir(folder).filePath(archiveFileName()))
         && askOkCancel(tr("Overwrite existing file?")) != 0)
+        return;
+    const auto lock = lockTransfers();
+    if (!lock)
         return;
 
     QString error = buildWorkArchive(false);

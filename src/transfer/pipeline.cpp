@@ -6,6 +6,8 @@
 #include "programs/programfile.h"
 #include "programs/safefile.h"
 #include "transfer/archive.h"
+#include "transfer/archivelib.h"
+#include "transfer/transferfolders.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,12 +29,33 @@ bool emptyFolder(const QDir &folder)
     return ok;
 }
 
-// An existing folder is emptied, a missing one created.
+// An existing work folder is emptied, a missing one created. A link standing
+// in its place is removed first, the link itself: the files of whatever it
+// points to are not the program's to empty.
 bool prepareWorkFolder(const QDir &folder)
 {
-    if (folder.exists())
+    const QString path = folder.absolutePath();
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path))
+        return false;
+    if (QFileInfo(path).isDir())
         return emptyFolder(folder);
-    return QDir().mkpath(folder.path());
+    return QDir().mkpath(path);
+}
+
+// Removes a work folder with its files, and with `withSubfolders` whatever
+// else it holds; a link in its place loses only the link. False when the
+// folder is still there.
+bool removeWorkFolder(const QDir &folder, bool withSubfolders)
+{
+    const QString path = folder.absolutePath();
+    if (QFileInfo(path).isSymLink())
+        return QFile::remove(path);
+    if (!QFileInfo(path).isDir())
+        return true;
+    emptyFolder(folder);
+    if (QDir().rmdir(path))
+        return true;
+    return withSubfolders && QDir(path).removeRecursively();
 }
 
 } // namespace
@@ -43,10 +66,9 @@ bool T47progs::writeProgramArchive()
     return packFolder(folder, QDir::cleanPath(folder + QStringLiteral("/../programs.qpk")));
 }
 
-bool T47progs::extractArchive(const char *fileName)
+ExtractResult T47progs::extractArchive(const char *fileName)
 {
-    const ExtractResult result = extractIntoWorkingFolder(fileName);
-    return result.opened && result.complete;
+    return extractIntoWorkingFolder(fileName);
 }
 
 int T47progs::copyArchiveData(struct archive *reader, struct archive *writer)
@@ -56,14 +78,12 @@ int T47progs::copyArchiveData(struct archive *reader, struct archive *writer)
 
 QString T47progs::workArchivePath() const
 {
-    return userDataDir.absoluteFilePath(QStringLiteral("programs.qpk"));
+    return userDataDir.absoluteFilePath(archiveFileName());
 }
 
 QString T47progs::buildWorkArchive(bool withProgress)
 {
-    if (exportDir.exists())
-        emptyFolder(exportDir);
-    else if (!QDir().mkpath(exportDir.path()))
+    if (!prepareWorkFolder(exportDir) && !exportDir.exists())
         diagnostic("could not create programs directory\n");
 
     fillEmptyLocalizedNames();
@@ -82,13 +102,14 @@ QString T47progs::buildWorkArchive(bool withProgress)
 
 bool T47progs::placeWorkArchive(const QString &folder, bool removeOthers)
 {
-    const QString name = QStringLiteral("programs.qpk");
+    const QString name = archiveFileName();
     if (!copyIntoFolderAtomically(workArchivePath(), folder, name))
         return false;
     if (removeOthers) {
-        const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-        for (const QFileInfo &file : files) {
-            if (file.fileName() != name && !QFile::remove(file.absoluteFilePath()))
+        const QDir target(folder);
+        const QStringList names = target.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+        for (const QString &other : filesToRemoveBeside(names, name)) {
+            if (!QFile::remove(target.filePath(other)))
                 diagnostic("file could not be deleted\n");
         }
     }
@@ -97,39 +118,64 @@ bool T47progs::placeWorkArchive(const QString &folder, bool removeOthers)
 
 void T47progs::removeExportFiles()
 {
-    if (exportDir.exists()) {
-        emptyFolder(exportDir);
-        if (!QDir().rmdir(exportDir.absolutePath()))
-            diagnostic("could not delete folder\n");
-    }
-    if (QFileInfo::exists(workArchivePath()))
+    if (!removeWorkFolder(exportDir, false))
+        diagnostic("could not delete folder\n");
+    const QFileInfo archive(workArchivePath());
+    if (archive.exists() || archive.isSymLink())
         QFile::remove(workArchivePath());
+}
+
+std::unique_ptr<TransferLock> T47progs::lockTransfers()
+{
+    auto lock = std::make_unique<TransferLock>(userDataDir.path());
+    if (!lock->busy())
+        return lock;
+    showMessage(tr("Another transfer is running. Please try again when it has finished."), ErrorMessage);
+    return nullptr;
 }
 
 bool T47progs::importArchiveFile(const QString &source)
 {
+    if (!archiveLib()) {
+        showMessage(tr("The archive could not be read on this computer: the archive library is missing. "
+                       "The loaded programs were kept."),
+                    ErrorMessage);
+        return false;
+    }
+    const auto lock = lockTransfers();
+    if (!lock)
+        return false;
+    const QString tooLarge = tr("The archive is too large or holds too many files to be a program set. "
+                                "The loaded programs were kept.");
+    if (QFileInfo(source).size() > MaxArchiveSize) {
+        showMessage(tooLarge, ErrorMessage);
+        return false;
+    }
+
     if (!prepareWorkFolder(importDir) && !importDir.exists()) {
         showMessage(QStringLiteral("Import directory could not be created"), ErrorMessage);
         return false;
     }
 
-    const QString local = importDir.absoluteFilePath(QStringLiteral("programs.qpk"));
-    // Only a plain file is copied: reading a FIFO or a device would block.
-    const bool copied = isRegularFile(source) && QFile::copy(source, local);
+    const QString local = importDir.absoluteFilePath(archiveFileName());
+    // Only a plain file is copied (reading a FIFO or a device would block),
+    // and every write is checked: a disk that fills up fails the copy.
+    const bool copied = copyWorkFile(source, local, MaxArchiveSize);
     bool imported = false;
+    ExtractResult result;
     if (!copied) {
         showMessage(tr("Could not copy programs.qpk for selected device"), ErrorMessage);
     } else {
         QDir::setCurrent(importDir.absolutePath());
-        const bool complete = extractArchive("./programs.qpk");
+        result = extractArchive("./programs.qpk");
         QDir::setCurrent(startDir.absolutePath());
         if (!QFile::remove(local))
             showMessage(tr("Could not delete programs.qpk"), ErrorMessage);
 
-        // The loaded list is replaced only by an archive that was read to its
-        // end and holds at least a first program.
+        // The loaded list is replaced only by an archive that was unpacked
+        // in full and holds at least a first program.
         Program first;
-        if (complete && readProgramFile(importDir.absoluteFilePath(programFileName(1)), first)) {
+        if (result.succeeded() && readProgramFile(importDir.absoluteFilePath(programFileName(1)), first)) {
             readProgramSet(importDir.absolutePath());
             compactLoadedPrograms();
             fillLoadedTable();
@@ -137,15 +183,22 @@ bool T47progs::importArchiveFile(const QString &source)
         }
     }
 
-    emptyFolder(importDir);
-    // Members inside folders of the archive leave folders behind.
-    if (!QDir().rmdir(importDir.absolutePath()))
-        QDir(importDir.absolutePath()).removeRecursively();
-    if (importDir.exists())
+    // Folders left by an import of an older version go too.
+    if (!removeWorkFolder(importDir, true))
         showMessage(tr("Could not delete import folder"), ErrorMessage);
 
-    if (copied && !imported)
-        showMessage(tr("The archive is damaged or holds no programs. The loaded programs were kept."),
-                    ErrorMessage);
+    if (copied && !imported) {
+        if (result.writeFailed)
+            showMessage(tr("The programs could not be unpacked completely (is the disk full?). "
+                           "The loaded programs were kept."),
+                        ErrorMessage);
+        else if (result.tooManyMembers)
+            showMessage(tooLarge, ErrorMessage);
+        else
+            showMessage(tr("The archive is damaged or holds no programs. The loaded programs were kept."),
+                        ErrorMessage);
+    }
+    if (result.oversized > 0)
+        showMessage(tr("Files of the archive that are too large to be programs were skipped."), ErrorMessage);
     return imported;
 }

@@ -2,6 +2,8 @@
 // the archive "programs.qpk" from the folder "programs" at the stick's root.
 #include "app/t47progs.h"
 #include "app/diagnostics.h"
+#include "transfer/drives.h"
+#include "transfer/transferfolders.h"
 
 #include <QApplication>
 #include <QFile>
@@ -20,26 +22,6 @@ int singleSelectedRow(QItemSelectionModel *selection)
         return -1;
     const QModelIndexList rows = selection->selectedRows(0);
     return rows.size() == 1 ? rows.first().row() : -1;
-}
-
-QString stickFolder(const QString &root)
-{
-    return QDir(root).filePath(QStringLiteral("programs"));
-}
-
-QString stickArchive(const QString &root)
-{
-    return QDir(stickFolder(root)).filePath(QStringLiteral("programs.qpk"));
-}
-
-// Creates the folder "programs" on a stick; never re-creates a stick root
-// that has gone away.
-bool makeStickFolder(const QString &root)
-{
-    const QDir drive(root);
-    if (QFileInfo(stickFolder(root)).isDir())
-        return true;
-    return drive.exists() && drive.mkdir(QStringLiteral("programs"));
 }
 
 } // namespace
@@ -81,24 +63,33 @@ void T47progs::exportWindowFileSelected(int row, int)
     // archive and the other files of its folder go after the new one is in
     // place.
     bool replaceOld = false;
-    if (QFileInfo::exists(stickArchive(root))) {
+    if (stickHasArchive(root)) {
         if (askOkCancel(tr("Overwrite existing file?")) != 0) {
             diagnostic("Filechooser Abbruch\n");
             return;
         }
         replaceOld = true;
     }
+    const auto lock = lockTransfers();
+    if (!lock)
+        return;
     setTransferProgress(0, 1);
 
     QString error = buildWorkArchive(true);
     if (error.isEmpty()) {
-        if (!makeStickFolder(root))
-            diagnostic("could not create programs directory\n");
-        if (!placeWorkArchive(stickFolder(root), replaceOld)) {
-            diagnostic("could not copy programs.qpk to usb drive");
-            error = tr("Export failed: programs.qpk could not be written to the USB stick.");
+        if (!isRemovableDriveMounted(root)) {
+            // Pulled since it was chosen: its mount folder may stay, on the
+            // system disk.
+            error = tr("The selected USB stick is no longer available. Nothing was changed on it.");
         } else {
-            setTransferProgress(90, 1);
+            if (!makeStickFolder(root))
+                diagnostic("could not create programs directory\n");
+            if (!placeWorkArchive(stickFolder(root), replaceOld)) {
+                diagnostic("could not copy programs.qpk to usb drive\n");
+                error = tr("Export failed: programs.qpk could not be written to the USB stick.");
+            } else {
+                setTransferProgress(90, 1);
+            }
         }
     }
     removeExportFiles();
@@ -116,13 +107,16 @@ void T47progs::importWindowFileSelected(int row, int)
     importWindow->close();
     if (row < 0 || row >= driveCount)
         return;
-    sourceLabel->setText(tr("USB drive"));
-    const QString archive = stickArchive(driveRoots[row]);
-    if (!QFileInfo::exists(archive)) {
+    const QString root = driveRoots[row];
+    // The list's source changes only when the list does, or when the stick
+    // holds no archive at all.
+    if (!stickHasArchive(root)) {
+        sourceLabel->setText(tr("USB drive"));
         showMessage(tr("No programs found on selected location"), ErrorMessage);
         return;
     }
-    importArchiveFile(archive);
+    if (importArchiveFile(stickArchive(root)))
+        sourceLabel->setText(tr("USB drive"));
 }
 
 void T47progs::prepareWindowFileSelected(int row, int)
@@ -134,11 +128,16 @@ void T47progs::prepareWindowFileSelected(int row, int)
     const QString root = driveRoots[row];
     const QString folder = stickFolder(root);
 
-    if (!QFileInfo::exists(stickArchive(root))) {
+    const bool hasArchive = stickHasArchive(root);
+    if (!hasArchive)
         diagnostic("datei existiert nicht\n");
-    } else {
-        if (askOkCancel(tr("Delete existing file?")) != 0)
-            return;
+    else if (askOkCancel(tr("Delete existing file?")) != 0)
+        return;
+    if (!isRemovableDriveMounted(root)) {
+        showMessage(tr("The selected USB stick is no longer available. Nothing was changed on it."), ErrorMessage);
+        return;
+    }
+    if (hasArchive) {
         const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
         for (const QFileInfo &file : files) {
             if (!QFile::remove(file.absoluteFilePath()))
@@ -147,11 +146,12 @@ void T47progs::prepareWindowFileSelected(int row, int)
         if (!QDir().rmdir(folder))
             diagnostic("could not delete folder\n");
     }
-    if (!makeStickFolder(root))
+    const bool made = makeStickFolder(root);
+    if (!made)
         diagnostic("could not create programs directory\n");
 
     // The furnace would still find an archive that could not be removed.
-    if (QFileInfo(folder).isDir() && !QFileInfo::exists(stickArchive(root)))
+    if (made && !stickHasArchive(root))
         showMessage(tr("Preparing finished. USB Stick can be ejected now and removed afterwards."), InfoMessage);
     else
         showMessage(tr("Preparing failed: the USB stick could not be prepared."), ErrorMessage);

@@ -1,0 +1,60 @@
+// Where a transfer may read and write, without widgets: the layout of a USB
+// stick ("programs/programs.qpk" at its root, as the furnace reads it), the
+// choice of the files that an export removes beside the archive it placed,
+// and the per-user work folders that no export may target.
+#ifndef TRANSFERFOLDERS_H
+#define TRANSFERFOLDERS_H
+
+#include <QLockFile>
+#include <QString>
+#include <QStringList>
+
+// The archive's name, in the stick's folder and in the work folders.
+QString archiveFileName();
+
+// "<root>/programs" and "<root>/programs/programs.qpk".
+QString stickFolder(const QString &root);
+QString stickArchive(const QString &root);
+
+// True when the stick's "programs" is a real folder (not a link to one) that
+// holds an archive. A "programs" that is a link is never followed: what it
+// points to may lie anywhere, off the stick.
+bool stickHasArchive(const QString &root);
+
+// Makes the stick's "programs" a real folder: a link standing in its place
+// is removed (the link itself, never what it points to), a missing folder is
+// created. A stick root that has gone away is never made anew. True when a
+// real folder is there afterwards.
+bool makeStickFolder(const QString &root);
+
+// Of the file names listed in a folder, those that go once `kept` has been
+// placed there. Names are compared ignoring case: on a FAT stick the archive
+// placed over "PROGRAMS.QPK" keeps the old spelling, and it is still the file
+// just placed.
+QStringList filesToRemoveBeside(const QStringList &names, const QString &kept);
+
+// True when `folder` is the per-user data folder `userData` or one of the
+// work folders inside it that transfers empty and remove ("import",
+// "export"), links resolved. An archive put there would be removed by the
+// clean-up of the same or the next transfer.
+bool isTransferWorkFolder(const QString &folder, const QString &userData);
+
+// The work folders and the work archive in the per-user data folder serve
+// one transfer at a time, of whichever instance of the program: an object
+// of this class holds the lock file "transfer.lock" there while it lives.
+// A transfer that finds the lock held waits up to `waitMs`, then gives up.
+// Where no lock file can be made at all (a full disk, no folder), the
+// transfer goes on without it and meets that failure in its own steps.
+class TransferLock
+{
+public:
+    explicit TransferLock(const QString &userData, int waitMs = 3000);
+    // True when another transfer holds the lock: this one must touch nothing.
+    bool busy() const { return anotherTransfer; }
+
+private:
+    QLockFile lock;
+    bool anotherTransfer = false;
+};
+
+#endif // TRANSFERFOLDERS_H
