@@ -30,16 +30,16 @@ struct DriveWindowKind
 enum { ExportKind, ImportKind, PrepareKind, KelvaneKind };
 
 const DriveWindowKind driveWindowKinds[] = {
-    {QT_TR_NOOP("Export programs"), "expwind", &T47progs::exportWindow, &T47progs::exportDriveTable,
+    {QT_TRANSLATE_NOOP("T47progs", "Export programs"), "expwind", &T47progs::exportWindow, &T47progs::exportDriveTable,
      &T47progs::exportDriveSelection, &T47progs::exportWindowFileSelected, &T47progs::exportWindowFinished,
      &T47progs::exportWindowOkClicked},
-    {QT_TR_NOOP("Import programs"), "impwind", &T47progs::importWindow, &T47progs::importDriveTable,
+    {QT_TRANSLATE_NOOP("T47progs", "Import programs"), "impwind", &T47progs::importWindow, &T47progs::importDriveTable,
      &T47progs::importDriveSelection, &T47progs::importWindowFileSelected, &T47progs::importWindowFinished,
      &T47progs::importWindowOkClicked},
-    {QT_TR_NOOP("Prepare USB drive"), "prepwind", &T47progs::prepareWindow, &T47progs::prepareDriveTable,
+    {QT_TRANSLATE_NOOP("T47progs", "Prepare USB drive"), "prepwind", &T47progs::prepareWindow, &T47progs::prepareDriveTable,
      &T47progs::prepareDriveSelection, &T47progs::prepareWindowFileSelected, &T47progs::prepareWindowFinished,
      &T47progs::prepareWindowOkClicked},
-    {QT_TR_NOOP("Import Kelvane programs"), "impkelwind", &T47progs::kelvaneWindow, &T47progs::kelvaneTable,
+    {QT_TRANSLATE_NOOP("T47progs", "Import Kelvane programs"), "impkelwind", &T47progs::kelvaneWindow, &T47progs::kelvaneTable,
      &T47progs::kelvaneSelection, &T47progs::importKelvaneWindowDriveSelected,
      &T47progs::importKelvaneWindowCancel, &T47progs::importKelvaneWindowOk},
 };
@@ -61,7 +61,10 @@ int T47progs::scanDrives()
     return count;
 }
 
-void T47progs::fillDriveTable(QTableWidget *table, int count)
+// A window lists its drives with the drive column 100 pixels wide, wider
+// where a mount point needs it; the Kelvane window's way back from a drive's
+// files fits both columns to their contents.
+void T47progs::fillDriveTable(QTableWidget *table, int count, DriveColumns columns)
 {
     count = qBound(0, count, static_cast<int>(MaxDrives));
     table->clear();
@@ -73,8 +76,8 @@ void T47progs::fillDriveTable(QTableWidget *table, int count)
         table->setItem(i, 1, new QTableWidgetItem(driveLabels[i]));
     }
     table->resizeColumnsToContents();
-    if (table->columnWidth(0) < 100)
-        table->setColumnWidth(0, 100);
+    if (columns == DriveColumns::AtLeastDefault && table->columnWidth(0) < DriveColumnWidth)
+        table->setColumnWidth(0, DriveColumnWidth);
     table->clearSelection();
 }
 
