@@ -4,12 +4,16 @@
 Runs `lupdate -no-obsolete src -ts data/lang/t47tool_xx.ts` for the seven
 languages, then fills every message that is still unfinished: English with its
 source text, the other languages from the table of known translations below.
-Translations already in a .ts file are never changed. Prints the texts that
-still need a translator; add them to the table (or translate them in the .ts
-files with Qt Linguist) and run the script again.
+Translations already in a .ts file are never changed. Messages without a
+source location, the texts of the data files that the program translates (the
+materials of the preinstalled sets), are kept as they are, although lupdate
+finds them in no source. Prints the texts that still need a translator; add
+them to the table (or translate them in the .ts files with Qt Linguist) and
+run the script again.
 
 The build only compiles the .ts files; it never runs lupdate.
 """
+import copy
 import os
 import subprocess
 import sys
@@ -137,10 +141,49 @@ def lupdate(ts):
                    check=True, cwd=ROOT, stdout=subprocess.DEVNULL)
 
 
+def data_texts(ts):
+    """(context name, message) of every message without a source location."""
+    kept = []
+    for context in ET.parse(ts).getroot().iter("context"):
+        name = context.find("name").text
+        for message in context.findall("message"):
+            if message.find("location") is None:
+                kept.append((name, copy.deepcopy(message)))
+    return kept
+
+
+def write_ts(ts, tree):
+    with open(ts, "w", encoding="utf-8") as out:
+        out.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
+        out.write(ET.tostring(tree.getroot(), encoding="unicode") + "\n")
+
+
+def restore_data_texts(ts, kept):
+    """Puts back the messages of data_texts() that lupdate dropped, in its layout."""
+    tree = ET.parse(ts)
+    contexts = {c.find("name").text: c for c in tree.getroot().iter("context")}
+    restored = False
+    for name, message in kept:
+        context = contexts.get(name)
+        if context is None:
+            continue
+        source = message.find("source").text
+        if any(m.find("source").text == source for m in context.findall("message")):
+            continue
+        last = context.findall("message")[-1]
+        last.tail = "\n    "
+        message.tail = "\n"
+        context.append(message)
+        restored = True
+    if restored:
+        write_ts(ts, tree)
+
+
 def main():
     missing = set()
     for lang in LANGS:
         ts = os.path.join(ROOT, "data", "lang", "t47tool_%s.ts" % lang)
+        kept = data_texts(ts)
         lupdate(ts)
         tree = ET.parse(ts)
         changed = False
@@ -162,11 +205,10 @@ def main():
             translation.attrib.pop("type", None)
             changed = True
         if changed:
-            with open(ts, "w", encoding="utf-8") as out:
-                out.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
-                out.write(ET.tostring(tree.getroot(), encoding="unicode") + "\n")
+            write_ts(ts, tree)
             lupdate(ts)   # back into lupdate's own layout
-        print("%s: %d messages" % (lang, count))
+        restore_data_texts(ts, kept)
+        print("%s: %d messages" % (lang, count + len(data_texts(ts))))
     for source in sorted(missing):
         print("needs a translation: %r" % source)
     return 1 if missing else 0

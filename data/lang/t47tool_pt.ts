@@ -4,257 +4,495 @@
 <context>
     <name>T47progs</name>
     <message>
-        <location filename="../../src/app/popups.cpp" line="179"/>
+        <location filename="../../src/app/popups.cpp" line="202" />
         <source>Only programs in the right table can be edited!</source>
         <translation>Só podem ser editados os programas da tabela da direita!</translation>
     </message>
     <message>
-        <location filename="../../src/editing/coolingwindow.cpp" line="30"/>
-        <location filename="../../src/editing/heatwindow.cpp" line="144"/>
-        <location filename="../../src/editing/predrywindow.cpp" line="73"/>
-        <location filename="../../src/editing/vacwindow.cpp" line="99"/>
+        <location filename="../../src/editing/coolingwindow.cpp" line="19" />
+        <location filename="../../src/editing/heatwindow.cpp" line="93" />
+        <location filename="../../src/editing/predrywindow.cpp" line="39" />
+        <location filename="../../src/editing/vacwindow.cpp" line="86" />
         <source>Enabled</source>
         <translation>Ativado</translation>
     </message>
     <message>
-        <location filename="../../src/editing/coolingwindow.cpp" line="60"/>
-        <location filename="../../src/editing/coolingwindow.cpp" line="107"/>
+        <location filename="../../src/editing/coolingwindow.cpp" line="30" />
+        <location filename="../../src/editing/coolingwindow.cpp" line="57" />
         <source>Cooling</source>
         <translation>Arrefecimento</translation>
     </message>
     <message>
-        <location filename="../../src/editing/predrywindow.cpp" line="105"/>
-        <location filename="../../src/editing/predrywindow.cpp" line="169"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="57" />
+        <location filename="../../src/editing/predrywindow.cpp" line="99" />
         <source>Predry</source>
         <translation>Pré-secagem</translation>
     </message>
     <message>
-        <location filename="../../src/editing/vacwindow.cpp" line="53"/>
+        <location filename="../../src/editing/vacwindow.cpp" line="50" />
         <source>1. Vacuum</source>
         <translation>1.º vácuo</translation>
     </message>
     <message>
-        <location filename="../../src/editing/vacwindow.cpp" line="64"/>
+        <location filename="../../src/editing/vacwindow.cpp" line="61" />
         <source>2. Vacuum</source>
         <translation>2.º vácuo</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="92"/>
+        <location filename="../../src/programs/startup.cpp" line="89" />
         <source>Could not create AppData directory!</source>
         <translation>Não foi possível criar a pasta AppData!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="95"/>
+        <location filename="../../src/programs/startup.cpp" line="92" />
         <source>Could not create Local directory!</source>
         <translation>Não foi possível criar a pasta Local!</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="43"/>
+        <location filename="../../src/app/menus.cpp" line="42" />
         <source>E&amp;xit</source>
         <translation>&amp;Sair</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="44"/>
+        <location filename="../../src/app/menus.cpp" line="43" />
         <source>&amp;Save</source>
         <translation>&amp;Guardar</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="45"/>
+        <location filename="../../src/app/menus.cpp" line="44" />
         <source>&amp;Export</source>
         <translation>&amp;Exportar</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="46"/>
+        <location filename="../../src/app/menus.cpp" line="45" />
         <source>&amp;Import</source>
         <translation>&amp;Importar</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="47"/>
+        <location filename="../../src/app/menus.cpp" line="46" />
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="48"/>
-        <location filename="../../src/app/menus.cpp" line="49"/>
+        <location filename="../../src/app/menus.cpp" line="47" />
+        <location filename="../../src/app/menus.cpp" line="48" />
         <source>Import</source>
         <translation>Importar</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="50"/>
+        <location filename="../../src/app/menus.cpp" line="49" />
         <source>&amp;Load</source>
         <translation>&amp;Carregar</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="51"/>
+        <location filename="../../src/app/menus.cpp" line="50" />
         <source>&amp;Prepare</source>
         <translation>&amp;Preparar</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="52"/>
+        <location filename="../../src/app/menus.cpp" line="51" />
         <source>&amp;Delete</source>
         <translation>E&amp;liminar</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="73"/>
+        <location filename="../../src/app/menus.cpp" line="79" />
         <source>&amp;File</source>
         <translation>&amp;Ficheiro</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="87"/>
+        <location filename="../../src/app/menus.cpp" line="93" />
         <source>&amp;Language</source>
         <translation>&amp;Idioma</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="91"/>
+        <location filename="../../src/app/menus.cpp" line="97" />
         <source>&amp;Help</source>
         <translation>A&amp;juda</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="92"/>
+        <location filename="../../src/app/menus.cpp" line="98" />
         <source>&amp;Contents</source>
         <translation>&amp;Manual</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="95"/>
+        <location filename="../../src/app/menus.cpp" line="101" />
         <source>&amp;Instructions</source>
         <translation>&amp;Instruções</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="97"/>
+        <location filename="../../src/app/menus.cpp" line="103" />
         <source>&amp;About</source>
         <translation>&amp;Acerca de</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="131"/>
-        <location filename="../../src/programs/startup.cpp" line="164"/>
+        <location filename="../../src/app/menus.cpp" line="137" />
+        <location filename="../../src/programs/startup.cpp" line="160" />
         <source>Loaded programs</source>
         <translation>Programas carregados</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="132"/>
-        <location filename="../../src/programs/startup.cpp" line="166"/>
+        <location filename="../../src/app/menus.cpp" line="138" />
+        <location filename="../../src/programs/startup.cpp" line="162" />
         <source>Programs for editing</source>
         <translation>Programas para editar</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="165"/>
+        <location filename="../../src/app/menus.cpp" line="171" />
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="173"/>
+        <location filename="../../src/app/menus.cpp" line="179" />
         <source>&lt;font size = 4 color = black &gt; Am Beispielhof 47, 98765 Musterstadt &lt;/font&gt;</source>
         <translation>&lt;font size = 4 color = black &gt; Am Beispielhof 47, 98765 Musterstadt &lt;/font&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="174"/>
+        <location filename="../../src/app/menus.cpp" line="180" />
         <source>&lt;font size = 4 color = black &gt; Germany &lt;/font&gt;</source>
         <translation>&lt;font size = 4 color = black &gt; Alemanha &lt;/font&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="130"/>
-        <location filename="../../src/programs/startup.cpp" line="202"/>
+        <location filename="../../src/app/menus.cpp" line="136" />
+        <location filename="../../src/programs/startup.cpp" line="198" />
         <source>opened program list: </source>
         <translation>lista de programas aberta: </translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="209"/>
-        <location filename="../../src/tables/listops.cpp" line="242"/>
+        <location filename="../../src/programs/startup.cpp" line="205" />
+        <location filename="../../src/tables/listops.cpp" line="198" />
         <source>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</source>
         <translation>Não foi possível ler o programa modelo ./data/empty.xml. Não é possível criar novos programas nem exportar.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/programset.cpp" line="48"/>
+        <location filename="../../src/programs/programset.cpp" line="70" />
         <source>The program file %1 could not be read. Only the programs before it were loaded.</source>
         <translation>Não foi possível ler o ficheiro de programa %1. Apenas os programas anteriores foram carregados.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="230"/>
+        <location filename="../../src/programs/startup.cpp" line="226" />
         <source>Could not create home working directory!</source>
         <translation>Não foi possível criar a pasta de trabalho do utilizador!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="233"/>
+        <location filename="../../src/programs/startup.cpp" line="234" />
         <source>Could not create home programs directory!</source>
         <translation>Não foi possível criar a pasta de programas do utilizador!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="245"/>
+        <location filename="../../src/programs/startup.cpp" line="248" />
         <source>Could not create program directory!</source>
         <translation>Não foi possível criar a pasta de programas!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="251"/>
+        <location filename="../../src/programs/startup.cpp" line="256" />
         <source>Could not copy programs!</source>
         <translation>Não foi possível copiar os programas!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="309"/>
+        <location filename="../../src/programs/startup.cpp" line="312" />
         <source>Save programs selection?</source>
         <translation>Guardar a seleção de programas?</translation>
     </message>
     <message>
-        <location filename="../../src/tables/tables.cpp" line="53"/>
+        <location filename="../../src/tables/tables.cpp" line="66" />
         <source>Nr.;Material;Name</source>
         <translation>N.º;Material;Nome</translation>
     </message>
     <message>
-        <location filename="../../src/tables/listops.cpp" line="124"/>
-        <location filename="../../src/tables/listops.cpp" line="154"/>
-        <location filename="../../src/tables/listops.cpp" line="161"/>
-        <location filename="../../src/tables/tables.cpp" line="170"/>
+        <location filename="../../src/tables/listops.cpp" line="107" />
+        <location filename="../../src/tables/listops.cpp" line="134" />
+        <location filename="../../src/tables/tables.cpp" line="213" />
         <source>All 300 program slots occupied!</source>
         <translation>Todas as 300 posições de programa estão ocupadas!</translation>
     </message>
     <message>
-        <location filename="../../src/tables/listops.cpp" line="236"/>
+        <location filename="../../src/tables/listops.cpp" line="192" />
         <source>Please enter program name and material</source>
         <translation>Introduza o nome do programa e o material</translation>
     </message>
     <message>
-        <location filename="../../src/editing/heatwindow.cpp" line="67"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="56" />
         <source>1. Heating</source>
         <translation>1.º aquecimento</translation>
     </message>
     <message>
-        <location filename="../../src/editing/heatwindow.cpp" line="79"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="68" />
         <source>2. Heating</source>
         <translation>2.º aquecimento</translation>
     </message>
     <message>
-        <location filename="../../src/editing/heatwindow.cpp" line="178"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="119" />
         <source>&lt;b&gt;PEAK</source>
         <translation>&lt;b&gt;SUBIDA</translation>
     </message>
     <message>
-        <location filename="../../src/editing/heatwindow.cpp" line="181"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="122" />
         <source>&lt;b&gt;PLATEAU</source>
         <translation>&lt;b&gt;MANUTENÇÃO</translation>
     </message>
     <message>
-        <location filename="../../src/editing/namewindow.cpp" line="46"/>
+        <location filename="../../src/editing/namewindow.cpp" line="39" />
         <source>Same name for all languages</source>
         <translation>Igual para todos os idiomas</translation>
     </message>
     <message>
-        <location filename="../../src/editing/namewindow.cpp" line="60"/>
-        <location filename="../../src/editing/namewindow.cpp" line="125"/>
-        <location filename="../../src/tables/listops.cpp" line="192"/>
+        <location filename="../../src/editing/namewindow.cpp" line="53" />
+        <location filename="../../src/editing/namewindow.cpp" line="99" />
+        <location filename="../../src/tables/listops.cpp" line="159" />
         <source>Name</source>
         <translation>Nome</translation>
     </message>
     <message>
-        <location filename="../../src/editing/namewindow.cpp" line="75"/>
-        <location filename="../../src/tables/listops.cpp" line="182"/>
+        <location filename="../../src/editing/namewindow.cpp" line="68" />
+        <location filename="../../src/tables/listops.cpp" line="149" />
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../../src/editing/namewindow.cpp" line="84"/>
-        <location filename="../../src/tables/listops.cpp" line="171"/>
-        <location filename="../../src/tables/listops.cpp" line="175"/>
+        <location filename="../../src/editing/namewindow.cpp" line="72" />
+        <location filename="../../src/tables/listops.cpp" line="144" />
+        <location filename="../../src/tables/listops.cpp" line="173" />
         <source>Program name</source>
         <translation>Nome do programa</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp" line="38" />
+        <source>Load programs</source>
+        <translation>Carregar programas</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp" line="42" />
+        <source>Save programs</source>
+        <translation>Guardar programas</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp" line="46" />
+        <source>Delete programs</source>
+        <translation>Eliminar programas</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp" line="82" />
+        <source>existing programs;</source>
+        <translation>programas existentes;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp" line="91" />
+        <source>Show preinstalled programs</source>
+        <translation>Mostrar programas pré-instalados</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp" line="56" />
+        <location filename="../../src/transfer/sets.cpp" line="149" />
+        <location filename="../../src/transfer/sets.cpp" line="276" />
+        <source>No program selected!</source>
+        <translation>Nenhum programa selecionado!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="120" />
+        <location filename="../../src/transfer/pctransfer.cpp" line="53" />
+        <location filename="../../src/transfer/sets.cpp" line="168" />
+        <source>No programs in right table!</source>
+        <translation>Não há programas na tabela da direita!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp" line="191" />
+        <source>_ not allowed as first character of name</source>
+        <translation>_ não é permitido como primeiro carácter do nome</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp" line="194" />
+        <source>not allowed in filename!</source>
+        <translation>não permitidos no nome do ficheiro!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp" line="197" />
+        <source>No valid name entered!</source>
+        <translation>Não foi introduzido nenhum nome válido!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp" line="205" />
+        <source>Overwrite existing program?</source>
+        <translation>Substituir o programa existente?</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp" line="213" />
+        <location filename="../../src/transfer/sets.cpp" line="223" />
+        <source>Could not access path!</source>
+        <translation>Não foi possível aceder ao caminho!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp" line="218" />
+        <source>Programs could not be saved!</source>
+        <translation>Não foi possível guardar os programas!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp" line="258" />
+        <source>Can not delete %1 programs</source>
+        <translation>Não é possível eliminar os programas %1</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="33" />
+        <source>Export programs</source>
+        <translation>Exportar programas</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="36" />
+        <source>Import programs</source>
+        <translation>Importar programas</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="39" />
+        <source>Prepare USB drive</source>
+        <translation>Preparar pen USB</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="42" />
+        <source>Import Kelvane programs</source>
+        <translation>Importar programas Kelvane</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="73" />
+        <source>Drive;Label;</source>
+        <translation>Unidade;Rótulo;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/drivewindows.cpp" line="108" />
+        <source>Select USB drive:</source>
+        <translation>Selecione a unidade USB:</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="56" />
+        <location filename="../../src/transfer/usbtransfer.cpp" line="62" />
+        <location filename="../../src/transfer/usbtransfer.cpp" line="68" />
+        <source>No drive selected!</source>
+        <translation>Nenhuma unidade selecionada!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="64" />
+        <location filename="../../src/transfer/usbtransfer.cpp" line="85" />
+        <source>Overwrite existing file?</source>
+        <translation>Substituir o ficheiro existente?</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="99" />
+        <source>Export failed: programs.qpk could not be written to the USB stick.</source>
+        <translation>Falha na exportação: não foi possível gravar programs.qpk na pen USB.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="108" />
+        <source>Export finished! USB stick can be ejected now and removed afterwards.</source>
+        <translation>Exportação concluída! A pen USB pode agora ser ejetada e depois removida.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="119" />
+        <source>USB drive</source>
+        <translation>Unidade USB</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="122" />
+        <source>No programs found on selected location</source>
+        <translation>Não foram encontrados programas na localização selecionada</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="140" />
+        <source>Delete existing file?</source>
+        <translation>Eliminar o ficheiro existente?</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="155" />
+        <source>Preparing finished. USB Stick can be ejected now and removed afterwards.</source>
+        <translation>Preparação concluída. A pen USB pode agora ser ejetada e depois removida.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="157" />
+        <source>Preparing failed: the USB stick could not be prepared.</source>
+        <translation>Falha na preparação: não foi possível preparar a pen USB.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="71" />
+        <source>Export failed: the program files could not be written.</source>
+        <translation>Falha na exportação: não foi possível gravar os ficheiros de programa.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="79" />
+        <source>Export failed: the archive could not be created.</source>
+        <translation>Falha na exportação: não foi possível criar o arquivo.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="121" />
+        <source>Could not copy programs.qpk for selected device</source>
+        <translation>Não foi possível copiar programs.qpk do dispositivo selecionado</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="127" />
+        <source>Could not delete programs.qpk</source>
+        <translation>Não foi possível eliminar programs.qpk</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="145" />
+        <source>Could not delete import folder</source>
+        <translation>Não foi possível eliminar a pasta de importação</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="148" />
+        <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
+        <translation>O arquivo está danificado ou não contém programas. Os programas carregados foram mantidos.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="27" />
+        <source>Select file</source>
+        <translation>Selecionar ficheiro</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="28" />
+        <location filename="../../src/transfer/pctransfer.cpp" line="48" />
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="47" />
+        <source>Select folder</source>
+        <translation>Selecionar pasta</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="37" />
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="70" />
+        <source>Export failed: programs.qpk could not be written to the selected folder.</source>
+        <translation>Falha na exportação: não foi possível gravar programs.qpk na pasta selecionada.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="75" />
+        <source>Programs were exported to PC successful!</source>
+        <translation>Os programas foram exportados para o PC com sucesso!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp" line="29" />
+        <source>Program name;</source>
+        <translation>Nome do programa;</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp" line="83" />
+        <source>The template program ./data/empty.xml could not be read. The Kelvane file was not imported.</source>
+        <translation>Não foi possível ler o programa modelo ./data/empty.xml. O ficheiro Kelvane não foi importado.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp" line="90" />
+        <source>Kelvane import: </source>
+        <translation>Importação Kelvane: </translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp" line="85" />
+        <source>The Kelvane file could not be read. The loaded programs were kept.</source>
+        <translation>Não foi possível ler o ficheiro Kelvane. Os programas carregados foram mantidos.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp" line="96" />
+        <source>The Kelvane file holds more programs than fit into the list. Only the first %1 were imported.</source>
+        <translation>O ficheiro Kelvane contém mais programas do que cabem na lista. Só foram importados os primeiros %1.</translation>
     </message>
     <message>
         <source>Metal</source>
@@ -311,231 +549,6 @@
     <message>
         <source>PressCer</source>
         <translation>Prensada</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>Load programs</source>
-        <translation>Carregar programas</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>Save programs</source>
-        <translation>Guardar programas</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>Delete programs</source>
-        <translation>Eliminar programas</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>existing programs;</source>
-        <translation>programas existentes;</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>Show preinstalled programs</source>
-        <translation>Mostrar programas pré-instalados</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>No program selected!</source>
-        <translation>Nenhum programa selecionado!</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>No programs in right table!</source>
-        <translation>Não há programas na tabela da direita!</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>_ not allowed as first character of name</source>
-        <translation>_ não é permitido como primeiro carácter do nome</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>not allowed in filename!</source>
-        <translation>não permitidos no nome do ficheiro!</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>No valid name entered!</source>
-        <translation>Não foi introduzido nenhum nome válido!</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>Overwrite existing program?</source>
-        <translation>Substituir o programa existente?</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>Could not access path!</source>
-        <translation>Não foi possível aceder ao caminho!</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>Programs could not be saved!</source>
-        <translation>Não foi possível guardar os programas!</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/sets.cpp"/>
-        <source>Can not delete %1 programs</source>
-        <translation>Não é possível eliminar os programas %1</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="33"/>
-        <source>Export programs</source>
-        <translation>Exportar programas</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="36"/>
-        <source>Import programs</source>
-        <translation>Importar programas</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="39"/>
-        <source>Prepare USB drive</source>
-        <translation>Preparar pen USB</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="42"/>
-        <source>Import Kelvane programs</source>
-        <translation>Importar programas Kelvane</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="70"/>
-        <source>Drive;Label;</source>
-        <translation>Unidade;Rótulo;</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="105"/>
-        <source>Select USB drive:</source>
-        <translation>Selecione a unidade USB:</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="65"/>
-        <source>No drive selected!</source>
-        <translation>Nenhuma unidade selecionada!</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="105"/>
-        <source>Overwrite existing file?</source>
-        <translation>Substituir o ficheiro existente?</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="119"/>
-        <source>Export failed: programs.qpk could not be written to the USB stick.</source>
-        <translation>Falha na exportação: não foi possível gravar programs.qpk na pen USB.</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="128"/>
-        <source>Export finished! USB stick can be ejected now and removed afterwards.</source>
-        <translation>Exportação concluída! A pen USB pode agora ser ejetada e depois removida.</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="139"/>
-        <source>USB drive</source>
-        <translation>Unidade USB</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="142"/>
-        <source>No programs found on selected location</source>
-        <translation>Não foram encontrados programas na localização selecionada</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="160"/>
-        <source>Delete existing file?</source>
-        <translation>Eliminar o ficheiro existente?</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="175"/>
-        <source>Preparing finished. USB Stick can be ejected now and removed afterwards.</source>
-        <translation>Preparação concluída. A pen USB pode agora ser ejetada e depois removida.</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="177"/>
-        <source>Preparing failed: the USB stick could not be prepared.</source>
-        <translation>Falha na preparação: não foi possível preparar a pen USB.</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="75"/>
-        <source>Export failed: the program files could not be written.</source>
-        <translation>Falha na exportação: não foi possível gravar os ficheiros de programa.</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="83"/>
-        <source>Export failed: the archive could not be created.</source>
-        <translation>Falha na exportação: não foi possível criar o arquivo.</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="125"/>
-        <source>Could not copy programs.qpk for selected device</source>
-        <translation>Não foi possível copiar programs.qpk do dispositivo selecionado</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="131"/>
-        <source>Could not delete programs.qpk</source>
-        <translation>Não foi possível eliminar programs.qpk</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="149"/>
-        <source>Could not delete import folder</source>
-        <translation>Não foi possível eliminar a pasta de importação</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="152"/>
-        <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
-        <translation>O arquivo está danificado ou não contém programas. Os programas carregados foram mantidos.</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="27"/>
-        <source>Select file</source>
-        <translation>Selecionar ficheiro</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="28"/>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="47"/>
-        <source>Select folder</source>
-        <translation>Selecionar pasta</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="37"/>
-        <source>PC</source>
-        <translation>PC</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="71"/>
-        <source>Export failed: programs.qpk could not be written to the selected folder.</source>
-        <translation>Falha na exportação: não foi possível gravar programs.qpk na pasta selecionada.</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="76"/>
-        <source>Programs were exported to PC successful!</source>
-        <translation>Os programas foram exportados para o PC com sucesso!</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/kelvane.cpp"/>
-        <source>Program name;</source>
-        <translation>Nome do programa;</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/kelvane.cpp"/>
-        <source>Kelvane import: </source>
-        <translation>Importação Kelvane: </translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/kelvane.cpp"/>
-        <source>The Kelvane file could not be read. The loaded programs were kept.</source>
-        <translation>Não foi possível ler o ficheiro Kelvane. Os programas carregados foram mantidos.</translation>
-    </message>
-    <message>
-        <location filename="../../src/transfer/kelvane.cpp"/>
-        <source>The Kelvane file holds more programs than fit into the list. Only the first %1 were imported.</source>
-        <translation>O ficheiro Kelvane contém mais programas do que cabem na lista. Só foram importados os primeiros %1.</translation>
     </message>
 </context>
 </TS>
