@@ -194,6 +194,9 @@ T47progs::T47progs()
 
     readLanguageFile();
     retranslateUi();
+    // The overview was filled before the language was known: its header
+    // shows the name and material in the chosen language from the start.
+    showActiveProgram();
 
     sourceCaption->setText(tr("opened program list: "));
     editCountLabel->setText(QStringLiteral("0/300"));
