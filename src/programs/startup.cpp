@@ -2,6 +2,7 @@
 // files, and the shutdown with its save prompt.
 #include "app/t47progs.h"
 #include "app/diagnostics.h"
+#include "app/elidedlabel.h"
 #include "app/popupwidgets.h"
 #include "app/fpu.h"
 #include "programs/programfile.h"
@@ -25,6 +26,9 @@
 #include <cstdio>
 
 namespace {
+
+// Pixels between the end of the source text and the counter in the status bar.
+constexpr int SourceCounterGap = 16;
 
 // First line of a small text file without its line end; empty when the file
 // is missing, unreadable or no regular file (a FIFO would block the start).
@@ -138,8 +142,9 @@ T47progs::T47progs()
     createToolBar();
 
     const QFont statusFont = popupFont();
-    sourceLabel = new QLabel;
+    sourceLabel = new ElidedLabel;
     sourceLabel->setFont(statusFont);
+    sourceLabel->setContentsMargins(0, 0, SourceCounterGap, 0);
     editCountLabel = new QLabel;
     editCountLabel->setFont(statusFont);
     statusBar()->addPermanentWidget(sourceCaption, 0);
