@@ -16,7 +16,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -83,8 +82,7 @@ T47progs::T47progs()
 
     startDir = QDir(QDir::currentPath());
 
-    if (qtTranslator.load(QStringLiteral("qt_") + QLocale::system().name(),
-                          QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+    if (loadToolkitTranslation(qtTranslator, QLocale::system()))
         QApplication::installTranslator(&qtTranslator);
 
     const QDir home(QDir::homePath());
