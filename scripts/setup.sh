@@ -4,8 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# qttranslations5-l10n: the toolkit's own texts (file dialogs, context menus)
+# in the system's language, which the program loads at start-up.
 packages=(build-essential cmake qtbase5-dev qttools5-dev-tools qttools5-dev libqt5svg5-dev
-          libboost-dev libarchive-dev fonts-liberation fonts-wqy-microhei)
+          libboost-dev libarchive-dev fonts-liberation fonts-wqy-microhei qttranslations5-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,11 +3,13 @@
 
 Runs `lupdate -no-obsolete src data/lang/program_file_texts.h -ts
 data/lang/t47tool_xx.ts` for the seven languages (the header lists the texts
-that come from the shipped program files rather than the code), then fills every message that is still unfinished: English with its
-source text, the other languages from the table of known translations below.
-Translations already in a .ts file are never changed. Prints the texts that
-still need a translator; add them to the table (or translate them in the .ts
-files with Qt Linguist) and run the script again.
+that come from the shipped program files rather than the code, such as the
+materials of the preinstalled sets), then fills every message that is still
+unfinished: English with its source text, the other languages from the table
+of known translations below. Translations already in a .ts file are never
+changed. Prints the texts that still need a translator; add them to the table
+(or translate them in the .ts files with Qt Linguist) and run the script
+again.
 
 The build only compiles the .ts files; it never runs lupdate.
 """
@@ -139,6 +141,12 @@ def lupdate(ts):
                    check=True, cwd=ROOT, stdout=subprocess.DEVNULL)
 
 
+def write_ts(ts, tree):
+    with open(ts, "w", encoding="utf-8") as out:
+        out.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
+        out.write(ET.tostring(tree.getroot(), encoding="unicode") + "\n")
+
+
 def main():
     missing = set()
     for lang in LANGS:
@@ -164,9 +172,7 @@ def main():
             translation.attrib.pop("type", None)
             changed = True
         if changed:
-            with open(ts, "w", encoding="utf-8") as out:
-                out.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
-                out.write(ET.tostring(tree.getroot(), encoding="unicode") + "\n")
+            write_ts(ts, tree)
             lupdate(ts)   # back into lupdate's own layout
         print("%s: %d messages" % (lang, count))
     for source in sorted(missing):

@@ -43,6 +43,18 @@ struct KelvaneImport
     }
     ~KelvaneImport() { setVolumeLister(nullptr); }
 
+    // Lists the stick's files, then imports the one listed as `listed`.
+    void importListed(const QString &listed)
+    {
+        w->importKelvaneAction->trigger();
+        doubleClickCell(w->kelvaneTable, 0);
+        const int row = column0().indexOf(listed);
+        QVERIFY2(row > 0, qPrintable(listed + " not listed"));
+        doubleClickCell(w->kelvaneTable, row);
+        QVERIFY(!kelvaneWindowOpen());
+    }
+    bool kelvaneWindowOpen() const { return w->kelvaneWindow && w->kelvaneWindow->isVisible(); }
+
     QStringList column0() const
     {
         QStringList texts;
@@ -136,6 +148,118 @@ private slots:
         QCOMPARE(k.w->sourceLabel->text(), "Kelvane import: " + name + ".kxf");
         QCOMPARE(k.w->activeTable, 1);
         QCOMPARE(selectedRows(k.w->loadedTable), QList<int>{0});
+    }
+
+    // Files as they come: an upper-case extension, and collections of the
+    // size the older line writes, up to more programs than the list holds.
+    void importsTheListedFile_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<int>("programs");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("upper-case name") << "LAB.KXF" << QByteArray(kelvaneFixture()) << "LAB" << 4 << QStringList();
+        QTest::newRow("300 programs") << "Lab 300.kxf" << kelvaneCollection(300, 20) << "Lab 300" << 300
+                                      << QStringList();
+        QTest::newRow("320 programs")
+            << "Lab 320.kxf" << kelvaneCollection(320, 20) << "Lab 320" << int(T47progs::ListSlots)
+            << QStringList{"The Kelvane file holds more programs than fit into the list. Only the first 305 were imported."};
+    }
+
+    void importsTheListedFile()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, listed);
+        QFETCH(int, programs);
+        QFETCH(QStringList, messages);
+        KelvaneImport k;
+        k.folders.writeFile(k.stick.path() + "/" + fileName, content);
+        k.importListed(listed);
+        QCOMPARE(k.answerer.texts, messages);
+        QCOMPARE(k.w->loadedCount, programs);
+        QCOMPARE(k.w->loadedTable->rowCount(), programs);
+        QCOMPARE(k.w->sourceLabel->text(), "Kelvane import: " + fileName);
+        QVERIFY(k.w->centralPanel->isEnabled());
+    }
+
+    // The overview of a program whose file gives the pre-drying's total
+    // alone, shorter than the template's stages: the stages fit into it.
+    void importedStagesFitTheirTotal()
+    {
+        KelvaneImport k;
+        k.folders.writeFile(k.stick.path() + "/short.kxf",
+                            "<root><data_class><data_list><data_class><data_list>"
+                            "<data_class type=\"Cprogram\"><data name=\"name\" value=\"Short\"/>"
+                            "<data name=\"predry_time\" value=\"180\"/></data_class>"
+                            "</data_list></data_class></data_list></data_class></root>");
+        k.importListed("short");
+        QCOMPARE(k.w->loadedCount, 1);
+        QCOMPARE(k.w->preDryTotalTimeLabel->text(), QStringLiteral("3:00"));
+        QCOMPARE(k.w->preDryTime1Label->text(), QStringLiteral("2:00"));
+        QCOMPARE(k.w->preDryTime2Label->text(), QStringLiteral("1:00"));
+        QCOMPARE(k.w->preDryRestLabel->text(), QStringLiteral("0:00"));
+    }
+
+    // Without a readable template nothing can be converted: the message
+    // names the template, and the loaded list stays.
+    void templateMissing_data()
+    {
+        QTest::addColumn<QByteArray>("content");   // "<missing>", "<folder>" or the file's bytes
+        QTest::newRow("missing") << QByteArray("<missing>");
+        QTest::newRow("a folder") << QByteArray("<folder>");
+        QTest::newRow("not XML") << QByteArray("<CProgram><PreDry");
+        QTest::newRow("no program") << QByteArray("<other/>");
+    }
+
+    void templateMissing()
+    {
+        QFETCH(QByteArray, content);
+        KelvaneImport k;
+        const int before = k.w->loadedCount;
+        const std::string firstBefore = valueAt(k.w->loadedPrograms[0], progkey::DefaultName);
+        const QString templ = k.folders.start() + "/data/empty.xml";
+        QVERIFY(QFile::remove(templ));
+        if (content == "<folder>")
+            QVERIFY(QDir().mkpath(templ));
+        else if (content != "<missing>")
+            k.folders.writeFile(templ, content);
+
+        k.importListed("Alpha");
+        QCOMPARE(k.answerer.texts, QStringList{"The template program ./data/empty.xml could not be read. "
+                                               "The Kelvane file was not imported."});
+        QCOMPARE(k.w->loadedCount, before);
+        QCOMPARE(valueAt(k.w->loadedPrograms[0], progkey::DefaultName), firstBefore);
+        QVERIFY(k.w->centralPanel->isEnabled());
+    }
+
+    // The window opens with the drive column at least 100 pixels wide; ".."
+    // lists the drives again with both columns as wide as their contents.
+    void backToTheDrivesFitsTheColumns()
+    {
+        KelvaneImport k;
+        setVolumeLister([] {
+            VolumeInfo root;
+            root.rootPath = QStringLiteral("/");   // a short name, and no ".kxf" files
+            root.label = QStringLiteral("R");
+            root.valid = root.ready = root.removable = true;
+            root.readOnly = false;
+            return QList<VolumeInfo>{root};
+        });
+        k.w->importKelvaneAction->trigger();
+        QTableWidget *table = k.w->kelvaneTable;
+        QVERIFY(table->columnWidth(0) >= 100);
+        doubleClickCell(table, 0);
+        QCOMPARE(k.column0(), QStringList{".."});
+        doubleClickCell(table, 0);
+        QVERIFY(k.w->kelvaneDriveMode);
+        QCOMPARE(k.column0(), QStringList{"/"});
+        // Sizing the drive column to its contents once more changes nothing.
+        const int shown = table->columnWidth(0);
+        table->resizeColumnToContents(0);
+        QCOMPARE(shown, table->columnWidth(0));
+        QVERIFY2(shown < 100, "the drive's name and the header are narrow");
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include <QtTest>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -39,6 +40,28 @@ QString writeTemp(QTemporaryDir &dir, const QByteArray &bytes)
     return path;
 }
 
+// A document of one program holding the given data items ("name=value").
+QByteArray oneProgram(const QStringList &items)
+{
+    QByteArray text = "<root><data_class><data_list><data_class><data_list><data_class type=\"Cprogram\">";
+    for (const QString &item : items) {
+        const int eq = item.indexOf(QLatin1Char('='));
+        text += "<data name=\"" + item.left(eq).toUtf8() + "\" value=\"" + item.mid(eq + 1).toUtf8() + "\"/>";
+    }
+    text += "</data_class></data_list></data_class></data_list></data_class></root>";
+    return text;
+}
+
+// The one program converted from such a document.
+Program convertedProgram(const QStringList &items)
+{
+    Program out[1];
+    const KelvaneConversion result = convertKelvaneDocument(parsed(oneProgram(items)), templateCopy(), out, 1);
+    if (result.programs != 1)
+        qFatal("test document holds no program");
+    return out[0];
+}
+
 } // namespace
 
 class TestKelvaneConvert : public QObject
@@ -52,7 +75,9 @@ private slots:
         QTest::addColumn<QString>("lift");
         const std::pair<const char *, const char *> cases[] = {
             {"0", "0"}, {"25", "0"}, {"26", "1"}, {"50", "20"}, {"100", "64"}, {"120", "84"},
-            {"135", "99"}, {"136", "100"}, {"150", "114"}, {"200", "171"},
+            {"135", "99"}, {"136", "100"},
+            // beyond the input range: the result stays within 0..100
+            {"150", "100"}, {"200", "100"}, {"2147483647", "100"}, {"-300", "0"}, {"-1000", "0"},
             {"  100 %", "64"}, {"-50", "0"}, {"", "0"}, {"abc", "0"}, {"+26", "1"}};
         for (const auto &c : cases)
             QTest::newRow(c.first) << c.first << c.second;
@@ -144,6 +169,144 @@ private slots:
         QCOMPARE(valueAt(out.back(), progkey::DefaultName), std::string("beyond"));
     }
 
+    // Collections of realistic size: an import of 300 programs, of more
+    // programs than the loaded list holds, and of programs with many more
+    // items than the format knows. Each is far larger than one program file
+    // and holds more tags, yet nests only as deep as the format.
+    void largeCollections_data()
+    {
+        QTest::addColumn<int>("programs");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("converted");
+        QTest::newRow("300 programs of 20 items") << 300 << 20 << 300;
+        QTest::newRow("320 programs of 20 items") << 320 << 20 << T47progs::ListSlots;
+        QTest::newRow("305 programs of 60 items") << 305 << 60 << T47progs::ListSlots;
+    }
+
+    void largeCollections()
+    {
+        QFETCH(int, programs);
+        QFETCH(int, items);
+        QFETCH(int, converted);
+        QTemporaryDir dir;
+        const QByteArray text = kelvaneCollection(programs, items);
+        QVERIFY(text.size() > MaxProgramFileSize);
+        const QString path = writeTemp(dir, text);
+
+        Program doc;
+        QString error;
+        QVERIFY2(readKelvaneFile(path, doc, &error), qPrintable(error));
+        std::vector<Program> out(T47progs::ListSlots);
+        const KelvaneConversion result =
+            convertKelvaneDocument(doc, templateCopy(), out.data(), T47progs::ListSlots);
+        QVERIFY(result.hasDataList);
+        QCOMPARE(result.groups, (programs + 19) / 20);
+        QCOMPARE(result.programs, converted);
+        QCOMPARE(result.truncated, converted < programs);
+        const Program &last = out[static_cast<size_t>(converted - 1)];
+        QCOMPARE(valueAt(last, progkey::DefaultName), "P" + std::to_string(converted));
+        QCOMPARE(valueAt(last, progkey::MatName), "Material " + std::to_string((converted - 1) / 20));
+        QCOMPARE(valueAt(last, progkey::Heat2BurnTemp), std::string("960"));
+    }
+
+    // Values no window would hold are held where the phase windows keep
+    // them; a value that is no number keeps the template's value. The
+    // template has the pre-drying at 400, the first heating on at 900 and
+    // the second heating off at 950 (so the second heating starts at 900).
+    void outOfRangeValues_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        const char *const cases[][3] = {
+            // lifts: the formula within its input range, its result in 0..100
+            {"predry_lift1=-1000", progkey::PreDryLift1, "0"},
+            {"predry_lift2=-2147483649", progkey::PreDryLift2, "0"},
+            {"predry_lift3=99999", progkey::PreDryLift3, "100"},
+            {"cool_pos=-5000", progkey::CoolingLift, "0"},
+            {"cool_pos=150", progkey::CoolingLift, "100"},
+            {"predry_lift1=NaN", progkey::PreDryLift1, "30"},
+            {"cool_pos=inf", progkey::CoolingLift, "50"},
+            {"predry_lift3=", progkey::PreDryLift3, "100"},
+            // pre-drying: 60..800 and 20 below the first heating
+            {"predry_temp=5000", progkey::PreDryTemp, "800"},
+            {"predry_temp=-40", progkey::PreDryTemp, "60"},
+            {"predry_temp=-2147483649", progkey::PreDryTemp, "60"},
+            {"predry_temp=NaN", progkey::PreDryTemp, "400"},
+            {"predry_temp=abc", progkey::PreDryTemp, "400"},
+            {"predry_time=99999", progkey::PreDryTotalTime, "2400"},
+            {"predry_time=-5", progkey::PreDryTotalTime, "0"},
+            {"predry_time=inf", progkey::PreDryTotalTime, "600"},
+            {"predry_time2=-30", progkey::PreDryTime2, "0"},
+            // second heating: from 20 above its start up to 1200
+            {"burn_temp=99999", progkey::Heat2BurnTemp, "1200"},
+            {"burn_temp=-1000", progkey::Heat2BurnTemp, "920"},
+            {"burn_temp=-nan", progkey::Heat2BurnTemp, "950"},
+            {"heating_time=99999", progkey::Heat2HeatingTime, "7200"},
+            {"heating_time=-1", progkey::Heat2HeatingTime, "25"},
+            {"burn_time=99999", progkey::Heat2BurnTime, "2400"},
+            {"burn_time=-1", progkey::Heat2BurnTime, "0"},
+            // second vacuum: within its heating
+            {"vac_temp=-5000", progkey::Vac2StartTemp, "900"},
+            {"vac_temp=99999", progkey::Vac2StartTemp, "950"},
+            {"vac_time=99999", progkey::Vac2Time, "360"},
+            {"vac_time=-7", progkey::Vac2Time, "0"},
+            {"vac_pressure=NaN", "CProgram.VacPeak.<xmlattr>.Pressure", "50"},
+            {"vac_pressure=80", "CProgram.VacPeak.<xmlattr>.Pressure", "80"},
+            // cooling: 60 up to 20 below the last heating
+            {"cool_temp=5000", progkey::CoolingTemp, "880"},
+            {"cool_temp=-5000", progkey::CoolingTemp, "60"},
+            {"cool_temp=inf", progkey::CoolingTemp, "700"},
+            {"cool_time=99999", progkey::CoolingTime, "2400"},
+            {"cool_time=-1", progkey::CoolingTime, "0"},
+        };
+        for (const auto &c : cases)
+            QTest::newRow(c[0]) << c[0] << c[1] << c[2];
+    }
+
+    void outOfRangeValues()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        const Program program = convertedProgram({item});
+        QCOMPARE(QString::fromStdString(valueAt(program, key.toUtf8().constData())), expected);
+        // What an export would write holds the same.
+        QVERIFY(QString::fromUtf8(programFileBytes(program)).contains(
+            key.section(QLatin1Char('.'), -1) + QStringLiteral("=\"") + expected + QLatin1Char('"')));
+    }
+
+    // The stage times of the pre-drying fit inside its total, the first
+    // stage first (the template's stages are 2:00 and 3:00 of 10:00).
+    void stageTimesFitTheTotal_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("time1");
+        QTest::addColumn<int>("time2");
+        QTest::newRow("a total alone, shorter than the stages") << QStringList{"predry_time=180"} << 180 << 120 << 60;
+        QTest::newRow("a total alone, shorter than the first stage") << QStringList{"predry_time=90"} << 90 << 90 << 0;
+        QTest::newRow("a total alone, long enough") << QStringList{"predry_time=300"} << 300 << 120 << 180;
+        QTest::newRow("a total and the first stage")
+            << QStringList{"predry_time=180", "predry_time1=60"} << 180 << 60 << 120;
+        QTest::newRow("stages given before the total")
+            << QStringList{"predry_time1=200", "predry_time2=200", "predry_time=300"} << 300 << 200 << 100;
+        QTest::newRow("all three fitting") << QStringList{"predry_time=900", "predry_time1=300", "predry_time2=400"}
+                                            << 900 << 300 << 400;
+    }
+
+    void stageTimesFitTheTotal()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(int, total);
+        QFETCH(int, time1);
+        QFETCH(int, time2);
+        const Program program = convertedProgram(items);
+        QCOMPARE(numberAt(program, progkey::PreDryTotalTime), total);
+        QCOMPARE(numberAt(program, progkey::PreDryTime1), time1);
+        QCOMPARE(numberAt(program, progkey::PreDryTime2), time2);
+    }
+
     void refusedFiles_data()
     {
         QTest::addColumn<QByteArray>("content");   // "<fifo>" or "<folder>": no regular file
@@ -153,10 +316,19 @@ private slots:
         QTest::newRow("too deep") << QByteArray("<root>") + QByteArray("<a>").repeated(40)
                                          + QByteArray("</a>").repeated(40) + "</root>"
                                   << false;
-        QTest::newRow("too large") << "<root>" + QByteArray(MaxProgramFileSize, ' ') + "</root>" << false;
+        QTest::newRow("too large") << "<root>" + QByteArray(MaxKelvaneFileSize, ' ') + "</root>" << false;
         QTest::newRow("a FIFO") << QByteArray("<fifo>") << false;
         QTest::newRow("a folder") << QByteArray("<folder>") << false;
         QTest::newRow("no data list") << QByteArray("<root><data_class><data/></data_class></root>") << true;
+        QByteArray deepBranch = kelvaneCollection(300, 20);
+        deepBranch.insert(deepBranch.lastIndexOf("</root>"),
+                          QByteArray("<a>").repeated(40) + QByteArray("</a>").repeated(40));
+        QTest::newRow("a deep branch in a large flat file") << deepBranch << false;
+        QTest::newRow("an entity the reader does not know")
+            << QByteArray("<root name=\"&nbsp;\"><data_class/></root>") << true;
+        QTest::newRow("too deep after an entity the reader does not know")
+            << QByteArray("<root>&nbsp;") + QByteArray("<a>").repeated(40) + QByteArray("</a>").repeated(40) + "</root>"
+            << false;
     }
 
     void refusedFiles()

@@ -308,6 +308,46 @@ private slots:
         QCOMPARE(TestFolders::readFile(user + "/settings.dat"), settingsWritten);
     }
 
+    // The overview's header shows the first program in the language of
+    // lang.dat from the first paint, before any click: its localized name
+    // and its material through that language's translation.
+    void headerInTheChosenLanguageFromTheStart_data()
+    {
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("material");   // the standard set's first material, translated
+        QTest::newRow("de") << QByteArray("de") << 0 << QString::fromUtf8("Metall");
+        QTest::newRow("en") << QByteArray("en") << 1 << QString::fromUtf8("Metal");
+        QTest::newRow("fr") << QByteArray("fr") << 2 << QString();
+        QTest::newRow("it") << QByteArray("it") << 3 << QString();
+        QTest::newRow("es") << QByteArray("es") << 4 << QString();
+        QTest::newRow("pt") << QByteArray("pt") << 5 << QString();
+        QTest::newRow("zh") << QByteArray("zh") << 6 << QString::fromUtf8("\u91d1\u5c5e");
+    }
+
+    void headerInTheChosenLanguageFromTheStart()
+    {
+        QFETCH(QByteArray, lang);
+        QFETCH(int, language);
+        QFETCH(QString, material);
+        TestFolders folders;
+        folders.writeFile(folders.userData() + "/version.txt", Version);
+        folders.writeFile(folders.userData() + "/lang.dat", lang);
+        Program first;
+        QVERIFY(readProgramFile(builtDataDir() + "/programs/" + shippedStandardSet() + "/pro_001.xml", first));
+
+        auto window = openMainWindow();
+        QCOMPARE(window->currentLanguage(), language);
+        const std::string name = displayName(first, language);
+        QCOMPARE(window->programNameLabel->text(), T47progs::tr(name.c_str()));
+        QCOMPARE(window->materialLabel->text(), T47progs::tr(valueAt(first, progkey::MatName).c_str()));
+        QCOMPARE(window->programNumberLabel->text(), QStringLiteral("1"));
+        if (!material.isEmpty())
+            QCOMPARE(window->materialLabel->text(), material);
+        if (language != 1)   // the localized name, not the English default name
+            QVERIFY(window->programNameLabel->text() != QString::fromStdString(valueAt(first, progkey::DefaultName)));
+    }
+
     void closingWritesTheCurrentState()
     {
         TestFolders folders;

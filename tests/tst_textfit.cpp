@@ -5,14 +5,19 @@
 // a picture (<lang>_<points>pt_<window>.png) for a look by eye.
 #include "testsupport.h"
 
+#include "app/elidedlabel.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLayout>
+#include <QHelpEvent>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -82,6 +87,17 @@ QString clipping(QWidget *widget, QWidget *window)
     return QStringLiteral("\"%1\": %2").arg(text, faults.join(QStringLiteral(", ")));
 }
 
+// Columns of an image of the status bar that hold text: pixels much darker
+// than the bar's light background.
+bool inkInColumn(const QImage &image, int x, int top, int bottom)
+{
+    for (int y = top; y <= bottom; ++y) {
+        if (qGray(image.pixel(x, y)) < 140)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TextFitTest : public QObject
@@ -91,6 +107,8 @@ class TextFitTest : public QObject
 private slots:
     void windowsHoldTheirTexts_data();
     void windowsHoldTheirTexts();
+    void statusBarHoldsItsSourceText_data();
+    void statusBarHoldsItsSourceText();
     void cleanup() { QApplication::setFont(defaultFont); }
 
 private:
@@ -152,6 +170,91 @@ void TextFitTest::windowsHoldTheirTexts()
         window->close();
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n  "))));
+}
+
+void TextFitTest::statusBarHoldsItsSourceText_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("prefix");   // source text of the part before the name
+    QTest::addColumn<QString>("name");
+    for (int k = 0; k < T47progs::LanguageCount; ++k) {
+        const QString code = QLatin1String(languages[k]);
+        QTest::newRow(qPrintable(code + QStringLiteral(" Kelvane file")))
+            << k << QStringLiteral("Kelvane import: ")
+            << QStringLiteral("Keramik Programme Labor Musterstadt Sommer 2026 endgueltige Fassung v12.kxf");
+        QTest::newRow(qPrintable(code + QStringLiteral(" set"))) << k << QString()
+            << QStringLiteral("Programme fuer die Verblendkeramik der Zweigstelle am Marktplatz 2026");
+        QTest::newRow(qPrintable(code + QStringLiteral(" USB"))) << k << QStringLiteral("USB drive") << QString();
+    }
+}
+
+// The status bar at the window's smallest width: the source text, however
+// long in whichever language, fits into its label (cut short with an
+// ellipsis), leaves a gap of more than a wide character before the counter,
+// which is shown whole, and gives the whole text as its tool tip.
+void TextFitTest::statusBarHoldsItsSourceText()
+{
+    QFETCH(int, language);
+    QFETCH(QString, prefix);
+    QFETCH(QString, name);
+    TestFolders folders;
+    auto w = openMainWindow();
+    w->languageActions[language]->trigger();
+    w->resize(w->minimumSize());
+    const QString text = (prefix.isEmpty() ? QString() : T47progs::tr(prefix.toUtf8().constData())) + name;
+    w->sourceLabel->setText(text);
+    w->editCountLabel->setText(QStringLiteral("23/300"));
+    QTRY_COMPARE(w->width(), 760);
+    QApplication::processEvents();
+
+    QLabel *source = w->sourceLabel;
+    QLabel *counter = w->editCountLabel;
+    QStatusBar *bar = w->statusBar();
+    QCOMPARE(source->text(), text);
+    QVERIFY2(source->minimumSizeHint().width() <= source->width(),
+             qPrintable(QStringLiteral("needs %1 px, has %2").arg(source->minimumSizeHint().width()).arg(source->width())));
+    QVERIFY(counter->width() >= counter->sizeHint().width());
+    QVERIFY(bar->rect().contains(counter->geometry()));
+    QVERIFY(counter->geometry().left() >= source->geometry().right());
+
+    // The text is cut in the middle only where it does not fit, so that it
+    // keeps its beginning and the file's extension.
+    auto *elided = qobject_cast<ElidedLabel *>(source);
+    QVERIFY(elided);
+    const QString shown = elided->shownText();
+    QVERIFY(source->fontMetrics().horizontalAdvance(shown) <= source->contentsRect().width());
+    if (source->fontMetrics().horizontalAdvance(text) <= source->contentsRect().width()) {
+        QCOMPARE(shown, text);
+    } else {
+        QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+        QCOMPARE(shown.left(3), text.left(3));
+        QCOMPARE(shown.right(3), text.right(3));
+    }
+
+    // What is drawn: the source text ends well before the counter's digits.
+    const QImage image = bar->grab().toImage();
+    const int top = counter->geometry().top();
+    const int bottom = counter->geometry().bottom();
+    int textEnd = -1;
+    for (int x = source->geometry().left(); x < counter->geometry().left(); ++x) {
+        if (inkInColumn(image, x, top, bottom))
+            textEnd = x;
+    }
+    int counterStart = -1;
+    for (int x = counter->geometry().left(); x <= counter->geometry().right() && counterStart < 0; ++x) {
+        if (inkInColumn(image, x, top, bottom))
+            counterStart = x;
+    }
+    QVERIFY(textEnd > source->geometry().left());
+    QVERIFY(counterStart > 0);
+    QVERIFY2(counterStart - textEnd > 15, qPrintable(QStringLiteral("a gap of %1 px").arg(counterStart - textEnd - 1)));
+
+    // The whole text as tool tip.
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, source->height() / 2), source->mapToGlobal(QPoint(5, source->height() / 2)));
+    QApplication::sendEvent(source, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), text);
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TextFitTest)

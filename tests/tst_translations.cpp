@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -335,6 +338,8 @@ private slots:
     void compiledFilesTranslate_data();
     void compiledFilesTranslate();
     void frenchKnownText();
+    void toolkitTranslationsForSystemLocales_data();
+    void toolkitTranslationsForSystemLocales();
 };
 
 void TranslationsTest::scannerFindsLiterals_data()
@@ -467,6 +472,33 @@ void TranslationsTest::frenchKnownText()
     QCOMPARE(T47progs::tr("Programs for editing"), QString::fromUtf8("Programmes à modifier"));
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(T47progs::tr("Programs for editing"), QStringLiteral("Programs for editing"));
+}
+
+void TranslationsTest::toolkitTranslationsForSystemLocales_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char *name : {"de_DE", "en_US", "fr_FR", "it_IT", "es_ES", "pt_PT", "pt_BR", "zh_CN"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// On a system in any of the seven languages, the translator of the toolkit's
+// own texts that start-up loads for the system locale finds its file, and
+// (but in English) translates the texts of the context menus.
+void TranslationsTest::toolkitTranslationsForSystemLocales()
+{
+    QFETCH(QString, locale);
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (QDir(folder).entryList({QStringLiteral("qt_*.qm")}, QDir::Files).isEmpty())
+        QSKIP("The toolkit's translations are not installed in this system (Debian package "
+              "qttranslations5-l10n, which scripts/setup.sh installs).");
+    QTranslator translator;
+    QVERIFY2(loadToolkitTranslation(translator, QLocale(locale)),
+             qPrintable(QStringLiteral("no toolkit translation for %1 in %2").arg(locale, folder)));
+    QCOMPARE(QFileInfo(translator.filePath()).absolutePath(), QDir(folder).absolutePath());
+    if (locale.startsWith(QLatin1String("en")))
+        return;
+    const QString copy = translator.translate("QLineEdit", "&Copy");
+    QVERIFY2(!copy.isEmpty() && copy != QLatin1String("&Copy"), qPrintable(locale));
 }
 
 QTEST_MAIN(TranslationsTest)

@@ -39,12 +39,12 @@
         <translation>2. Vakuum</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="89"/>
+        <location filename="../../src/programs/startup.cpp" line="91"/>
         <source>Could not create AppData directory!</source>
         <translation>AppData-Verzeichnis konnte nicht erstellt werden!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="92"/>
+        <location filename="../../src/programs/startup.cpp" line="94"/>
         <source>Could not create Local directory!</source>
         <translation>Local-Verzeichnis konnte nicht erstellt werden!</translation>
     </message>
@@ -126,13 +126,13 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="137"/>
-        <location filename="../../src/programs/startup.cpp" line="160"/>
+        <location filename="../../src/programs/startup.cpp" line="163"/>
         <source>Loaded programs</source>
         <translation>Geladene Programme</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="138"/>
-        <location filename="../../src/programs/startup.cpp" line="162"/>
+        <location filename="../../src/programs/startup.cpp" line="165"/>
         <source>Programs for editing</source>
         <translation>Programme zum Bearbeiten</translation>
     </message>
@@ -153,12 +153,12 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="136"/>
-        <location filename="../../src/programs/startup.cpp" line="198"/>
+        <location filename="../../src/programs/startup.cpp" line="204"/>
         <source>opened program list: </source>
         <translation>geöffnete Programmliste: </translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="205"/>
+        <location filename="../../src/programs/startup.cpp" line="211"/>
         <location filename="../../src/tables/listops.cpp" line="198"/>
         <source>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</source>
         <translation>Das Vorlagenprogramm ./data/empty.xml konnte nicht gelesen werden. Neue Programme und Exporte sind nicht möglich.</translation>
@@ -169,27 +169,27 @@
         <translation>Die Programmdatei %1 konnte nicht gelesen werden. Nur die Programme davor wurden geladen.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="226"/>
+        <location filename="../../src/programs/startup.cpp" line="232"/>
         <source>Could not create home working directory!</source>
         <translation>Arbeitsverzeichnis im Benutzerordner konnte nicht erstellt werden!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="234"/>
+        <location filename="../../src/programs/startup.cpp" line="240"/>
         <source>Could not create home programs directory!</source>
         <translation>Programmverzeichnis im Benutzerordner konnte nicht erstellt werden!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="248"/>
+        <location filename="../../src/programs/startup.cpp" line="254"/>
         <source>Could not create program directory!</source>
         <translation>Programmverzeichnis konnte nicht erstellt werden!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="256"/>
+        <location filename="../../src/programs/startup.cpp" line="262"/>
         <source>Could not copy programs!</source>
         <translation>Programme konnten nicht kopiert werden!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="312"/>
+        <location filename="../../src/programs/startup.cpp" line="318"/>
         <source>Save programs selection?</source>
         <translation>Programmauswahl speichern?</translation>
     </message>
@@ -351,14 +351,14 @@
         <translation>Vorinstallierte Programme anzeigen</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="51"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="56"/>
         <location filename="../../src/transfer/sets.cpp" line="149"/>
         <location filename="../../src/transfer/sets.cpp" line="276"/>
         <source>No program selected!</source>
         <translation>Kein Programm ausgewählt!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="117"/>
+        <location filename="../../src/transfer/drivewindows.cpp" line="120"/>
         <location filename="../../src/transfer/pctransfer.cpp" line="58"/>
         <location filename="../../src/transfer/sets.cpp" line="168"/>
         <source>No programs in right table!</source>
@@ -421,12 +421,12 @@
         <translation>Kelvane-Programme importieren</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="70"/>
+        <location filename="../../src/transfer/drivewindows.cpp" line="73"/>
         <source>Drive;Label;</source>
         <translation>Laufwerk;Bezeichnung;</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="105"/>
+        <location filename="../../src/transfer/drivewindows.cpp" line="108"/>
         <source>Select USB drive:</source>
         <translation>USB-Laufwerk auswählen:</translation>
     </message>
@@ -582,17 +582,22 @@
         <translation>Programmname;</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="81"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="83"/>
+        <source>The template program ./data/empty.xml could not be read. The Kelvane file was not imported.</source>
+        <translation>Das Vorlagenprogramm ./data/empty.xml konnte nicht gelesen werden. Die Kelvane-Datei wurde nicht importiert.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp" line="90"/>
         <source>Kelvane import: </source>
         <translation>Kelvane-Import: </translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="76"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="85"/>
         <source>The Kelvane file could not be read. The loaded programs were kept.</source>
         <translation>Die Kelvane-Datei konnte nicht gelesen werden. Die geladenen Programme bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="87"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="96"/>
         <source>The Kelvane file holds more programs than fit into the list. Only the first %1 were imported.</source>
         <translation>Die Kelvane-Datei enthält mehr Programme, als in die Liste passen. Nur die ersten %1 wurden importiert.</translation>
     </message>

@@ -39,12 +39,12 @@
         <translation>2. Vacuum</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="89"/>
+        <location filename="../../src/programs/startup.cpp" line="91"/>
         <source>Could not create AppData directory!</source>
         <translation>Could not create AppData directory!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="92"/>
+        <location filename="../../src/programs/startup.cpp" line="94"/>
         <source>Could not create Local directory!</source>
         <translation>Could not create Local directory!</translation>
     </message>
@@ -126,13 +126,13 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="137"/>
-        <location filename="../../src/programs/startup.cpp" line="160"/>
+        <location filename="../../src/programs/startup.cpp" line="163"/>
         <source>Loaded programs</source>
         <translation>Loaded programs</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="138"/>
-        <location filename="../../src/programs/startup.cpp" line="162"/>
+        <location filename="../../src/programs/startup.cpp" line="165"/>
         <source>Programs for editing</source>
         <translation>Programs for editing</translation>
     </message>
@@ -153,12 +153,12 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="136"/>
-        <location filename="../../src/programs/startup.cpp" line="198"/>
+        <location filename="../../src/programs/startup.cpp" line="204"/>
         <source>opened program list: </source>
         <translation>opened program list: </translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="205"/>
+        <location filename="../../src/programs/startup.cpp" line="211"/>
         <location filename="../../src/tables/listops.cpp" line="198"/>
         <source>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</source>
         <translation>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</translation>
@@ -169,27 +169,27 @@
         <translation>The program file %1 could not be read. Only the programs before it were loaded.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="226"/>
+        <location filename="../../src/programs/startup.cpp" line="232"/>
         <source>Could not create home working directory!</source>
         <translation>Could not create home working directory!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="234"/>
+        <location filename="../../src/programs/startup.cpp" line="240"/>
         <source>Could not create home programs directory!</source>
         <translation>Could not create home programs directory!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="248"/>
+        <location filename="../../src/programs/startup.cpp" line="254"/>
         <source>Could not create program directory!</source>
         <translation>Could not create program directory!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="256"/>
+        <location filename="../../src/programs/startup.cpp" line="262"/>
         <source>Could not copy programs!</source>
         <translation>Could not copy programs!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="312"/>
+        <location filename="../../src/programs/startup.cpp" line="318"/>
         <source>Save programs selection?</source>
         <translation>Save programs selection?</translation>
     </message>
@@ -351,14 +351,14 @@
         <translation>Show preinstalled programs</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="51"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="56"/>
         <location filename="../../src/transfer/sets.cpp" line="149"/>
         <location filename="../../src/transfer/sets.cpp" line="276"/>
         <source>No program selected!</source>
         <translation>No program selected!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="117"/>
+        <location filename="../../src/transfer/drivewindows.cpp" line="120"/>
         <location filename="../../src/transfer/pctransfer.cpp" line="58"/>
         <location filename="../../src/transfer/sets.cpp" line="168"/>
         <source>No programs in right table!</source>
@@ -421,12 +421,12 @@
         <translation>Import Kelvane programs</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="70"/>
+        <location filename="../../src/transfer/drivewindows.cpp" line="73"/>
         <source>Drive;Label;</source>
         <translation>Drive;Label;</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="105"/>
+        <location filename="../../src/transfer/drivewindows.cpp" line="108"/>
         <source>Select USB drive:</source>
         <translation>Select USB drive:</translation>
     </message>
@@ -582,17 +582,22 @@
         <translation>Program name;</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="81"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="83"/>
+        <source>The template program ./data/empty.xml could not be read. The Kelvane file was not imported.</source>
+        <translation>The template program ./data/empty.xml could not be read. The Kelvane file was not imported.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp" line="90"/>
         <source>Kelvane import: </source>
         <translation>Kelvane import: </translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="76"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="85"/>
         <source>The Kelvane file could not be read. The loaded programs were kept.</source>
         <translation>The Kelvane file could not be read. The loaded programs were kept.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="87"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="96"/>
         <source>The Kelvane file holds more programs than fit into the list. Only the first %1 were imported.</source>
         <translation>The Kelvane file holds more programs than fit into the list. Only the first %1 were imported.</translation>
     </message>

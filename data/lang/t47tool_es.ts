@@ -39,12 +39,12 @@
         <translation>2.º vacío</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="89"/>
+        <location filename="../../src/programs/startup.cpp" line="91"/>
         <source>Could not create AppData directory!</source>
         <translation>¡No se pudo crear la carpeta AppData!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="92"/>
+        <location filename="../../src/programs/startup.cpp" line="94"/>
         <source>Could not create Local directory!</source>
         <translation>¡No se pudo crear la carpeta Local!</translation>
     </message>
@@ -126,13 +126,13 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="137"/>
-        <location filename="../../src/programs/startup.cpp" line="160"/>
+        <location filename="../../src/programs/startup.cpp" line="163"/>
         <source>Loaded programs</source>
         <translation>Programas cargados</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="138"/>
-        <location filename="../../src/programs/startup.cpp" line="162"/>
+        <location filename="../../src/programs/startup.cpp" line="165"/>
         <source>Programs for editing</source>
         <translation>Programas para editar</translation>
     </message>
@@ -153,12 +153,12 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="136"/>
-        <location filename="../../src/programs/startup.cpp" line="198"/>
+        <location filename="../../src/programs/startup.cpp" line="204"/>
         <source>opened program list: </source>
         <translation>lista de programas abierta: </translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="205"/>
+        <location filename="../../src/programs/startup.cpp" line="211"/>
         <location filename="../../src/tables/listops.cpp" line="198"/>
         <source>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</source>
         <translation>No se pudo leer el programa plantilla ./data/empty.xml. No es posible crear programas nuevos ni exportar.</translation>
@@ -169,27 +169,27 @@
         <translation>No se pudo leer el archivo de programa %1. Solo se cargaron los programas anteriores.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="226"/>
+        <location filename="../../src/programs/startup.cpp" line="232"/>
         <source>Could not create home working directory!</source>
         <translation>¡No se pudo crear la carpeta de trabajo del usuario!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="234"/>
+        <location filename="../../src/programs/startup.cpp" line="240"/>
         <source>Could not create home programs directory!</source>
         <translation>¡No se pudo crear la carpeta de programas del usuario!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="248"/>
+        <location filename="../../src/programs/startup.cpp" line="254"/>
         <source>Could not create program directory!</source>
         <translation>¡No se pudo crear la carpeta de programas!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="256"/>
+        <location filename="../../src/programs/startup.cpp" line="262"/>
         <source>Could not copy programs!</source>
         <translation>¡No se pudieron copiar los programas!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="312"/>
+        <location filename="../../src/programs/startup.cpp" line="318"/>
         <source>Save programs selection?</source>
         <translation>¿Guardar la selección de programas?</translation>
     </message>
@@ -351,14 +351,14 @@
         <translation>Mostrar programas preinstalados</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="51"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="56"/>
         <location filename="../../src/transfer/sets.cpp" line="149"/>
         <location filename="../../src/transfer/sets.cpp" line="276"/>
         <source>No program selected!</source>
         <translation>¡No se ha seleccionado ningún programa!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="117"/>
+        <location filename="../../src/transfer/drivewindows.cpp" line="120"/>
         <location filename="../../src/transfer/pctransfer.cpp" line="58"/>
         <location filename="../../src/transfer/sets.cpp" line="168"/>
         <source>No programs in right table!</source>
@@ -421,12 +421,12 @@
         <translation>Importar programas Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="70"/>
+        <location filename="../../src/transfer/drivewindows.cpp" line="73"/>
         <source>Drive;Label;</source>
         <translation>Unidad;Etiqueta;</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="105"/>
+        <location filename="../../src/transfer/drivewindows.cpp" line="108"/>
         <source>Select USB drive:</source>
         <translation>Seleccione la unidad USB:</translation>
     </message>
@@ -582,17 +582,22 @@
         <translation>Nombre del programa;</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="81"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="83"/>
+        <source>The template program ./data/empty.xml could not be read. The Kelvane file was not imported.</source>
+        <translation>No se pudo leer el programa plantilla ./data/empty.xml. El archivo Kelvane no se ha importado.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp" line="90"/>
         <source>Kelvane import: </source>
         <translation>Importación Kelvane: </translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="76"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="85"/>
         <source>The Kelvane file could not be read. The loaded programs were kept.</source>
         <translation>No se pudo leer el archivo Kelvane. Se han conservado los programas cargados.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="87"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="96"/>
         <source>The Kelvane file holds more programs than fit into the list. Only the first %1 were imported.</source>
         <translation>El archivo Kelvane contiene más programas de los que caben en la lista. Solo se importaron los primeros %1.</translation>
     </message>

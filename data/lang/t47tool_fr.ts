@@ -39,12 +39,12 @@
         <translation>2e vide</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="89"/>
+        <location filename="../../src/programs/startup.cpp" line="91"/>
         <source>Could not create AppData directory!</source>
         <translation>Impossible de créer le dossier AppData&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="92"/>
+        <location filename="../../src/programs/startup.cpp" line="94"/>
         <source>Could not create Local directory!</source>
         <translation>Impossible de créer le dossier Local&#xa0;!</translation>
     </message>
@@ -126,13 +126,13 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="137"/>
-        <location filename="../../src/programs/startup.cpp" line="160"/>
+        <location filename="../../src/programs/startup.cpp" line="163"/>
         <source>Loaded programs</source>
         <translation>Programmes chargés</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="138"/>
-        <location filename="../../src/programs/startup.cpp" line="162"/>
+        <location filename="../../src/programs/startup.cpp" line="165"/>
         <source>Programs for editing</source>
         <translation>Programmes à modifier</translation>
     </message>
@@ -153,12 +153,12 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="136"/>
-        <location filename="../../src/programs/startup.cpp" line="198"/>
+        <location filename="../../src/programs/startup.cpp" line="204"/>
         <source>opened program list: </source>
         <translation>liste de programmes ouverte&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="205"/>
+        <location filename="../../src/programs/startup.cpp" line="211"/>
         <location filename="../../src/tables/listops.cpp" line="198"/>
         <source>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</source>
         <translation>Le programme modèle ./data/empty.xml n&apos;a pas pu être lu. Les nouveaux programmes et les exportations ne sont pas possibles.</translation>
@@ -169,27 +169,27 @@
         <translation>Le fichier programme %1 n&apos;a pas pu être lu. Seuls les programmes qui le précèdent ont été chargés.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="226"/>
+        <location filename="../../src/programs/startup.cpp" line="232"/>
         <source>Could not create home working directory!</source>
         <translation>Impossible de créer le dossier de travail de l&apos;utilisateur&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="234"/>
+        <location filename="../../src/programs/startup.cpp" line="240"/>
         <source>Could not create home programs directory!</source>
         <translation>Impossible de créer le dossier des programmes de l&apos;utilisateur&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="248"/>
+        <location filename="../../src/programs/startup.cpp" line="254"/>
         <source>Could not create program directory!</source>
         <translation>Impossible de créer le dossier de programmes&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="256"/>
+        <location filename="../../src/programs/startup.cpp" line="262"/>
         <source>Could not copy programs!</source>
         <translation>Impossible de copier les programmes&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="312"/>
+        <location filename="../../src/programs/startup.cpp" line="318"/>
         <source>Save programs selection?</source>
         <translation>Enregistrer la sélection de programmes&#xa0;?</translation>
     </message>
@@ -351,14 +351,14 @@
         <translation>Afficher les programmes préinstallés</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="51"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="56"/>
         <location filename="../../src/transfer/sets.cpp" line="149"/>
         <location filename="../../src/transfer/sets.cpp" line="276"/>
         <source>No program selected!</source>
         <translation>Aucun programme sélectionné&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="117"/>
+        <location filename="../../src/transfer/drivewindows.cpp" line="120"/>
         <location filename="../../src/transfer/pctransfer.cpp" line="58"/>
         <location filename="../../src/transfer/sets.cpp" line="168"/>
         <source>No programs in right table!</source>
@@ -421,12 +421,12 @@
         <translation>Importer les programmes Kelvane</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="70"/>
+        <location filename="../../src/transfer/drivewindows.cpp" line="73"/>
         <source>Drive;Label;</source>
         <translation>Lecteur;Nom;</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="105"/>
+        <location filename="../../src/transfer/drivewindows.cpp" line="108"/>
         <source>Select USB drive:</source>
         <translation>Sélectionner la clé USB&#xa0;:</translation>
     </message>
@@ -582,17 +582,22 @@
         <translation>Nom du programme;</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="81"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="83"/>
+        <source>The template program ./data/empty.xml could not be read. The Kelvane file was not imported.</source>
+        <translation>Le programme modèle ./data/empty.xml n&apos;a pas pu être lu. Le fichier Kelvane n&apos;a pas été importé.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp" line="90"/>
         <source>Kelvane import: </source>
         <translation>Import Kelvane&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="76"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="85"/>
         <source>The Kelvane file could not be read. The loaded programs were kept.</source>
         <translation>Impossible de lire le fichier Kelvane. Les programmes chargés ont été conservés.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="87"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="96"/>
         <source>The Kelvane file holds more programs than fit into the list. Only the first %1 were imported.</source>
         <translation>Le fichier Kelvane contient plus de programmes que la liste ne peut en contenir. Seuls les %1 premiers ont été importés.</translation>
     </message>

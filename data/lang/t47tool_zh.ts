@@ -39,12 +39,12 @@
         <translation>第二次真空</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="89"/>
+        <location filename="../../src/programs/startup.cpp" line="91"/>
         <source>Could not create AppData directory!</source>
         <translation>无法创建 AppData 目录！</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="92"/>
+        <location filename="../../src/programs/startup.cpp" line="94"/>
         <source>Could not create Local directory!</source>
         <translation>无法创建 Local 目录！</translation>
     </message>
@@ -126,13 +126,13 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="137"/>
-        <location filename="../../src/programs/startup.cpp" line="160"/>
+        <location filename="../../src/programs/startup.cpp" line="163"/>
         <source>Loaded programs</source>
         <translation>已加载的程序</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="138"/>
-        <location filename="../../src/programs/startup.cpp" line="162"/>
+        <location filename="../../src/programs/startup.cpp" line="165"/>
         <source>Programs for editing</source>
         <translation>待编辑的程序</translation>
     </message>
@@ -153,12 +153,12 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="136"/>
-        <location filename="../../src/programs/startup.cpp" line="198"/>
+        <location filename="../../src/programs/startup.cpp" line="204"/>
         <source>opened program list: </source>
         <translation>已打开的程序列表：</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="205"/>
+        <location filename="../../src/programs/startup.cpp" line="211"/>
         <location filename="../../src/tables/listops.cpp" line="198"/>
         <source>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</source>
         <translation>无法读取模板程序 ./data/empty.xml。无法新建程序，也无法导出。</translation>
@@ -169,27 +169,27 @@
         <translation>无法读取程序文件 %1。仅加载了它之前的程序。</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="226"/>
+        <location filename="../../src/programs/startup.cpp" line="232"/>
         <source>Could not create home working directory!</source>
         <translation>无法创建用户工作目录！</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="234"/>
+        <location filename="../../src/programs/startup.cpp" line="240"/>
         <source>Could not create home programs directory!</source>
         <translation>无法创建用户程序目录！</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="248"/>
+        <location filename="../../src/programs/startup.cpp" line="254"/>
         <source>Could not create program directory!</source>
         <translation>无法创建程序目录！</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="256"/>
+        <location filename="../../src/programs/startup.cpp" line="262"/>
         <source>Could not copy programs!</source>
         <translation>无法复制程序！</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="312"/>
+        <location filename="../../src/programs/startup.cpp" line="318"/>
         <source>Save programs selection?</source>
         <translation>保存右侧表格中的程序？</translation>
     </message>
@@ -351,14 +351,14 @@
         <translation>显示预装程序</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="51"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="56"/>
         <location filename="../../src/transfer/sets.cpp" line="149"/>
         <location filename="../../src/transfer/sets.cpp" line="276"/>
         <source>No program selected!</source>
         <translation>未选择程序！</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="117"/>
+        <location filename="../../src/transfer/drivewindows.cpp" line="120"/>
         <location filename="../../src/transfer/pctransfer.cpp" line="58"/>
         <location filename="../../src/transfer/sets.cpp" line="168"/>
         <source>No programs in right table!</source>
@@ -421,12 +421,12 @@
         <translation>导入 Kelvane 程序</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="70"/>
+        <location filename="../../src/transfer/drivewindows.cpp" line="73"/>
         <source>Drive;Label;</source>
         <translation>驱动器;标签;</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="105"/>
+        <location filename="../../src/transfer/drivewindows.cpp" line="108"/>
         <source>Select USB drive:</source>
         <translation>选择 U 盘：</translation>
     </message>
@@ -582,17 +582,22 @@
         <translation>程序名称;</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="81"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="83"/>
+        <source>The template program ./data/empty.xml could not be read. The Kelvane file was not imported.</source>
+        <translation>无法读取模板程序 ./data/empty.xml。未导入 Kelvane 文件。</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/kelvane.cpp" line="90"/>
         <source>Kelvane import: </source>
         <translation>Kelvane 导入：</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="76"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="85"/>
         <source>The Kelvane file could not be read. The loaded programs were kept.</source>
         <translation>无法读取 Kelvane 文件。已保留已加载的程序。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="87"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="96"/>
         <source>The Kelvane file holds more programs than fit into the list. Only the first %1 were imported.</source>
         <translation>Kelvane 文件中的程序多于列表可容纳的数量。仅导入了前 %1 个。</translation>
     </message>

@@ -1,5 +1,9 @@
 #include "app/languages.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 const char *languageCode(int index)
 {
     return index >= 0 && index < LanguageTableSize ? Languages[index].code : " ";
@@ -12,4 +16,10 @@ int languageIndex(const QByteArray &code, int fallback)
             return i;
     }
     return fallback;
+}
+
+bool loadToolkitTranslation(QTranslator &translator, const QLocale &locale)
+{
+    return translator.load(QStringLiteral("qt_") + locale.name(),
+                           QLibraryInfo::location(QLibraryInfo::TranslationsPath));
 }

@@ -4,6 +4,9 @@
 
 #include <QByteArray>
 
+class QLocale;
+class QTranslator;
+
 #include <iterator>
 
 struct Language {
@@ -24,5 +27,11 @@ constexpr int LanguageTableSize = static_cast<int>(std::size(Languages));
 const char *languageCode(int index);
 // The index of a language code; `fallback` when the code is not in the table.
 int languageIndex(const QByteArray &code, int fallback);
+
+// Loads the toolkit's own texts (file dialogs, context menus) for `locale`
+// into `translator`: the file "qt_" followed by the locale's name in the
+// toolkit's translations folder, as QTranslator looks it up (qt_de_DE, then
+// qt_de). False when there is no such file.
+bool loadToolkitTranslation(QTranslator &translator, const QLocale &locale);
 
 #endif // LANGUAGES_H

@@ -172,7 +172,12 @@ public:
 
     // --- src/transfer/drivewindows.cpp: the removable-drive windows
     int scanDrives();
-    void fillDriveTable(QTableWidget *table, int count);
+    static constexpr int DriveColumnWidth = 100;   // the drive column as a window opens
+    // AtLeastDefault: the drive column at least DriveColumnWidth wide;
+    // FitContents: both columns as wide as their contents.
+    enum class DriveColumns { AtLeastDefault, FitContents };
+    void fillDriveTable(QTableWidget *table, int count,
+                        DriveColumns columns = DriveColumns::AtLeastDefault);
     void openDriveWindow(int kind);   // index into the family table
 
     // --- src/transfer/usbtransfer.cpp

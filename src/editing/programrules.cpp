@@ -3,6 +3,8 @@
 #include "app/diagnostics.h"
 #include "editing/phasemath.h"
 
+#include <algorithm>
+
 namespace {
 
 const HeatingKeys FirstHeating = {
@@ -90,6 +92,19 @@ void applyPhaseRules(Program &p, int heat1Rate, int heat2Rate)
         if (numberAt(p, progkey::CoolingTemp) > highest)
             putNumber(p, progkey::CoolingTemp, highest);
     }
+}
+
+void fitPreDryStageTimes(Program &p)
+{
+    const int total = std::max(numberAt(p, progkey::PreDryTotalTime), 0);
+    const int time1 = numberAt(p, progkey::PreDryTime1);
+    const int fitted1 = std::min(std::max(time1, 0), total);
+    if (fitted1 != time1)
+        putNumber(p, progkey::PreDryTime1, fitted1);
+    const int time2 = numberAt(p, progkey::PreDryTime2);
+    const int fitted2 = std::min(std::max(time2, 0), total - fitted1);
+    if (fitted2 != time2)
+        putNumber(p, progkey::PreDryTime2, fitted2);
 }
 
 int preDryTempBound(const Program &p)

@@ -43,6 +43,21 @@ void applyPhaseRules(Program &p, int heat1Rate, int heat2Rate);
 
 // ---- Bounds of the phase windows
 
+// The fixed ranges of the phase windows' inputs, as the windows are built;
+// the bounds below narrow them by the other phases.
+constexpr int LowestPhaseTemp = 60;    // pre-drying, vacuum and cooling temperatures
+constexpr int PreDryTempMax = 800;     // the pre-drying temperature box
+constexpr int FurnaceTempMax = 1200;   // the vacuum and cooling temperature boxes
+constexpr int StageTimeMax = 2400;     // 40:00: pre-drying, hold and cooling times
+constexpr int HeatingTimeMax = 7200;   // 2:00:00: heating times
+constexpr int LiftMax = 100;           // lift positions, in percent
+
+// The pre-drying's stage times within its total, as the pre-drying window
+// keeps them (Time1 + Time2 <= TotalTime, none below 0). The stages run in
+// order, so a total too short for them cuts the second stage before the
+// first. Only a time that does not fit is rewritten.
+void fitPreDryStageTimes(Program &p);
+
 // Pre-drying temperature bound (M): 20 degrees below the first later heating
 // or cooling that is on; 800 when none is. The vacuum phases play no part.
 int preDryTempBound(const Program &p);

@@ -212,6 +212,17 @@ bool writeFileBytes(const QString &path, const QByteArray &bytes)
     return writeFileAtomically(path, bytes);
 }
 
+bool parseMeasuredText(const QByteArray &text, Program &out, QString *error)
+{
+    QString message;
+    if (!parseOnThisStack(text, out, message)) {
+        if (error)
+            *error = message;
+        return false;
+    }
+    return true;
+}
+
 bool parseProgramText(const QByteArray &text, Program &out, QString *error)
 {
     const int tags = nestingBound(text);
@@ -222,12 +233,8 @@ bool parseProgramText(const QByteArray &text, Program &out, QString *error)
     }
     Program parsed;
     if (tags <= InPlaceParseTags) {
-        QString message;
-        if (!parseOnThisStack(text, parsed, message)) {
-            if (error)
-                *error = message;
+        if (!parseMeasuredText(text, parsed, error))
             return false;
-        }
     } else {
         ParseThread thread(text, parsed);
         thread.setStackSize(ParseStackSize);

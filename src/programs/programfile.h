@@ -38,6 +38,11 @@ bool writeFileBytes(const QString &path, const QByteArray &bytes);
 // On failure returns false and sets `error`.
 bool parseProgramText(const QByteArray &text, Program &out, QString *error = nullptr);
 
+// Parses XML text on the calling thread's stack, however many elements it
+// holds: for a text whose nesting a reader has already measured within
+// MaxProgramFileDepth. A deeper tree is refused all the same.
+bool parseMeasuredText(const QByteArray &text, Program &out, QString *error = nullptr);
+
 // Reads and parses a program file. Returns false when it is not a regular
 // file (a folder, FIFO or device), cannot be opened, is too large or too deep, does not parse, or has no CProgram root element;
 // `out` is then unchanged.

@@ -2,6 +2,7 @@
 // files, and the shutdown with its save prompt.
 #include "app/t47progs.h"
 #include "app/diagnostics.h"
+#include "app/elidedlabel.h"
 #include "app/popupwidgets.h"
 #include "app/fpu.h"
 #include "programs/programfile.h"
@@ -15,7 +16,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -25,6 +25,9 @@
 #include <cstdio>
 
 namespace {
+
+// Pixels between the end of the source text and the counter in the status bar.
+constexpr int SourceCounterGap = 16;
 
 // First line of a small text file without its line end; empty when the file
 // is missing, unreadable or no regular file (a FIFO would block the start).
@@ -79,8 +82,7 @@ T47progs::T47progs()
 
     startDir = QDir(QDir::currentPath());
 
-    if (qtTranslator.load(QStringLiteral("qt_") + QLocale::system().name(),
-                          QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+    if (loadToolkitTranslation(qtTranslator, QLocale::system()))
         QApplication::installTranslator(&qtTranslator);
 
     const QDir home(QDir::homePath());
@@ -138,8 +140,9 @@ T47progs::T47progs()
     createToolBar();
 
     const QFont statusFont = popupFont();
-    sourceLabel = new QLabel;
+    sourceLabel = new ElidedLabel;
     sourceLabel->setFont(statusFont);
+    sourceLabel->setContentsMargins(0, 0, SourceCounterGap, 0);
     editCountLabel = new QLabel;
     editCountLabel->setFont(statusFont);
     statusBar()->addPermanentWidget(sourceCaption, 0);
@@ -194,6 +197,9 @@ T47progs::T47progs()
 
     readLanguageFile();
     retranslateUi();
+    // The overview was filled before the language was known: its header
+    // shows the name and material in the chosen language from the start.
+    showActiveProgram();
 
     sourceCaption->setText(tr("opened program list: "));
     editCountLabel->setText(QStringLiteral("0/300"));

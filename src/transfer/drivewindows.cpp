@@ -61,7 +61,10 @@ int T47progs::scanDrives()
     return count;
 }
 
-void T47progs::fillDriveTable(QTableWidget *table, int count)
+// A window lists its drives with the drive column 100 pixels wide, wider
+// where a mount point needs it; the Kelvane window's way back from a drive's
+// files fits both columns to their contents.
+void T47progs::fillDriveTable(QTableWidget *table, int count, DriveColumns columns)
 {
     count = qBound(0, count, static_cast<int>(MaxDrives));
     table->clear();
@@ -73,8 +76,8 @@ void T47progs::fillDriveTable(QTableWidget *table, int count)
         table->setItem(i, 1, new QTableWidgetItem(driveLabels[i]));
     }
     table->resizeColumnsToContents();
-    if (table->columnWidth(0) < 100)
-        table->setColumnWidth(0, 100);
+    if (columns == DriveColumns::AtLeastDefault && table->columnWidth(0) < DriveColumnWidth)
+        table->setColumnWidth(0, DriveColumnWidth);
     table->clearSelection();
 }
 

@@ -28,20 +28,25 @@ void T47progs::importKelvaneWindowDriveSelected(int row, int)
         kelvaneTable->setRowCount(files.size() + 1);
         kelvaneTable->setHorizontalHeaderLabels(tr("Program name;").split(QLatin1Char(';')).mid(0, 1));
         kelvaneTable->setItem(0, 0, new QTableWidgetItem(QStringLiteral("..")));
-        for (int i = 0; i < files.size(); ++i)
-            kelvaneTable->setItem(i + 1, 0, new QTableWidgetItem(files.at(i).chopped(4)));
+        // The filter ignores the case of the extension: each row keeps the
+        // name of its file, so that "LAB.KXF" is imported as it was listed.
+        for (int i = 0; i < files.size(); ++i) {
+            auto *item = new QTableWidgetItem(files.at(i).chopped(4));
+            item->setData(Qt::UserRole, files.at(i));
+            kelvaneTable->setItem(i + 1, 0, item);
+        }
         kelvaneTable->clearSelection();
         return;
     }
     if (row == 0) {
         kelvaneDriveMode = true;
-        fillDriveTable(kelvaneTable, scanDrives());
+        fillDriveTable(kelvaneTable, scanDrives(), DriveColumns::FitContents);
         return;
     }
     const QTableWidgetItem *item = kelvaneTable->item(row, 0);
     if (!item)
         return;
-    importKelvaneProgram(item->text() + QStringLiteral(".kxf"));
+    importKelvaneProgram(item->data(Qt::UserRole).toString());
     enableUi();
     kelvaneWindow->close();
 }
@@ -52,28 +57,32 @@ void T47progs::importKelvaneWindowOk()
         importKelvaneWindowDriveSelected(kelvaneTable->currentRow(), 0);
 }
 
-// A file that cannot be read, does not parse or holds no program list leaves
-// the loaded list as it was; the conversion is built aside and replaces the
-// list only when it is complete.
+// A file that cannot be read, does not parse or holds no program list, and
+// a template that cannot be read, leave the loaded list as it was; the
+// conversion is built aside and replaces the list only when it is complete.
 void T47progs::importKelvaneProgram(QString fileName)
 {
     Program document;
     Program blank;
     QString error;
     const QString path = QDir(kelvaneFolder).filePath(fileName);
-    const bool read = readKelvaneFile(path, document, &error)
-                      && readProgramFile(startDir.absoluteFilePath(QStringLiteral("data/empty.xml")),
-                                         blank, &error);
+    const bool read = readKelvaneFile(path, document, &error);
+    const bool templateRead =
+        read && readProgramFile(startDir.absoluteFilePath(QStringLiteral("data/empty.xml")), blank, &error);
     std::vector<Program> converted(ListSlots);
     KelvaneConversion result;
-    if (read)
+    if (templateRead)
         result = convertKelvaneDocument(document, blank, converted.data(), ListSlots);
     for (int g = 0; g < result.groups; ++g)
         diagnostic("test \n");
-    if (!read || !result.hasDataList) {
-        diagnostic("Kelvane file %s not imported: %s\n", qPrintable(path),
-                   read ? "no program list" : qPrintable(error));
-        showMessage(tr("The Kelvane file could not be read. The loaded programs were kept."),
+    if (!templateRead || !result.hasDataList) {
+        diagnostic("Kelvane file %s not imported: %s%s\n", qPrintable(path),
+                   read && !templateRead ? "template ./data/empty.xml: " : "",
+                   templateRead ? "no program list" : qPrintable(error));
+        showMessage(read && !templateRead
+                        ? tr("The template program ./data/empty.xml could not be read. "
+                             "The Kelvane file was not imported.")
+                        : tr("The Kelvane file could not be read. The loaded programs were kept."),
                     ErrorMessage);
         return;
     }

@@ -12,15 +12,30 @@
 #include <QString>
 #include <string>
 
+#include "programs/programfile.h"
 #include "programs/programrecord.h"
 
+// Bounds of a ".kxf" file. A collection holds up to as many programs as the
+// loaded list (305) of about twenty data items, some 1 kB a program when
+// indented: 4 MiB leave room for more than ten times as many items. The
+// format nests seven elements deep; a file may nest as deep as a program
+// file, and its nesting is measured before it is parsed.
+constexpr qint64 MaxKelvaneFileSize = 4 * 1024 * 1024;
+constexpr int MaxKelvaneFileDepth = MaxProgramFileDepth;
+
+// The older line's lift positions that the conversion is made for: from 0 up
+// to the first one that reaches this furnace's full lift (136 gives 100 %).
+// Below 0 the formula would rise again.
+constexpr int KelvaneLiftInputMax = 136;
+
 // A lift position of the older line in percent of this furnace's lift:
-// 0.707681 v - 18.4329 + 0.0011854 v v, rounded half up, never below 0.
+// 0.707681 v - 18.4329 + 0.0011854 v v of v held within 0..KelvaneLiftInputMax,
+// rounded half up, held within 0..100.
 std::string convertKelvaneLift(const std::string &text);
 
-// Reads and parses a ".kxf" file within the size and nesting bounds of the
-// program files; only a regular file is opened. On failure returns false,
-// sets `error` and leaves `out` unchanged.
+// Reads and parses a ".kxf" file within the bounds above; only a regular file
+// is opened. On failure returns false, sets `error` and leaves `out`
+// unchanged.
 bool readKelvaneFile(const QString &path, Program &out, QString *error = nullptr);
 
 struct KelvaneConversion
@@ -32,7 +47,8 @@ struct KelvaneConversion
 };
 
 // Converts the programs of a parsed document into out[0..capacity-1], each
-// built from `templ`.
+// built from `templ`. Every converted value is held where the phase windows
+// keep it (programrules.h); a value that is no number keeps the template's.
 KelvaneConversion convertKelvaneDocument(const Program &document, const Program &templ,
                                          Program *out, int capacity);
 
