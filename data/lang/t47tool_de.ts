@@ -155,7 +155,7 @@
         <location filename="../../src/app/menus.cpp" line="130"/>
         <location filename="../../src/programs/startup.cpp" line="202"/>
         <source>opened program list: </source>
-        <translation>geöffnete Programmliste: </translation>
+        <translation>Geöffnete Programmliste: </translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="209"/>
@@ -330,7 +330,7 @@
     <message>
         <location filename="../../src/transfer/sets.cpp"/>
         <source>existing programs;</source>
-        <translation>vorhandene Programme;</translation>
+        <translation>Vorhandene Programme;</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp"/>
@@ -410,12 +410,12 @@
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="105"/>
         <source>Select USB drive:</source>
-        <translation>USB-Laufwerk auswählen:</translation>
+        <translation>USB-Stick auswählen:</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="65"/>
         <source>No drive selected!</source>
-        <translation>Kein Laufwerk ausgewählt!</translation>
+        <translation>Kein USB-Stick ausgewählt!</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="105"/>
@@ -435,7 +435,7 @@
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="139"/>
         <source>USB drive</source>
-        <translation>USB-Laufwerk</translation>
+        <translation>USB-Stick</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="142"/>

@@ -92,7 +92,7 @@
     <message>
         <location filename="../../src/app/menus.cpp" line="52"/>
         <source>&amp;Delete</source>
-        <translation>&amp;Borrar</translation>
+        <translation>E&amp;liminar</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="73"/>
@@ -155,7 +155,7 @@
         <location filename="../../src/app/menus.cpp" line="130"/>
         <location filename="../../src/programs/startup.cpp" line="202"/>
         <source>opened program list: </source>
-        <translation>lista de programas abierta: </translation>
+        <translation>Lista de programas abierta: </translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="209"/>
@@ -325,12 +325,12 @@
     <message>
         <location filename="../../src/transfer/sets.cpp"/>
         <source>Delete programs</source>
-        <translation>Borrar programas</translation>
+        <translation>Eliminar programas</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp"/>
         <source>existing programs;</source>
-        <translation>programas existentes;</translation>
+        <translation>Programas existentes;</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp"/>
@@ -355,7 +355,7 @@
     <message>
         <location filename="../../src/transfer/sets.cpp"/>
         <source>not allowed in filename!</source>
-        <translation>no permitidos en el nombre de archivo</translation>
+        <translation>¡no permitidos en el nombre de archivo!</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp"/>
@@ -380,7 +380,7 @@
     <message>
         <location filename="../../src/transfer/sets.cpp"/>
         <source>Can not delete %1 programs</source>
-        <translation>No se pueden borrar los programas %1</translation>
+        <translation>No se pueden eliminar los programas %1</translation>
     </message>
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="33"/>
@@ -410,12 +410,12 @@
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="105"/>
         <source>Select USB drive:</source>
-        <translation>Seleccione la unidad USB:</translation>
+        <translation>Seleccione la memoria USB:</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="65"/>
         <source>No drive selected!</source>
-        <translation>¡No se ha seleccionado ninguna unidad!</translation>
+        <translation>¡No se ha seleccionado ninguna memoria USB!</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="105"/>
@@ -435,7 +435,7 @@
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="139"/>
         <source>USB drive</source>
-        <translation>Unidad USB</translation>
+        <translation>Memoria USB</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="142"/>
@@ -445,7 +445,7 @@
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="160"/>
         <source>Delete existing file?</source>
-        <translation>¿Borrar el archivo existente?</translation>
+        <translation>¿Eliminar el archivo existente?</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="175"/>
@@ -465,7 +465,7 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="83"/>
         <source>Export failed: the archive could not be created.</source>
-        <translation>Error en la exportación: no se pudo crear el paquete.</translation>
+        <translation>Error en la exportación: no se pudo crear el archivo de programas.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="125"/>
@@ -485,7 +485,7 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="152"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
-        <translation>El paquete está dañado o no contiene programas. Se han conservado los programas cargados.</translation>
+        <translation>El archivo de programas está dañado o no contiene programas. Se han conservado los programas cargados.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pctransfer.cpp" line="27"/>

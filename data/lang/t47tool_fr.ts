@@ -155,7 +155,7 @@
         <location filename="../../src/app/menus.cpp" line="130"/>
         <location filename="../../src/programs/startup.cpp" line="202"/>
         <source>opened program list: </source>
-        <translation>liste de programmes ouverte : </translation>
+        <translation>Liste de programmes ouverte : </translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="209"/>
@@ -315,7 +315,7 @@
     <message>
         <location filename="../../src/transfer/sets.cpp"/>
         <source>Load programs</source>
-        <translation>Charger des programmes</translation>
+        <translation>Charger les programmes</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp"/>
@@ -325,12 +325,12 @@
     <message>
         <location filename="../../src/transfer/sets.cpp"/>
         <source>Delete programs</source>
-        <translation>Supprimer des programmes</translation>
+        <translation>Supprimer les programmes</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp"/>
         <source>existing programs;</source>
-        <translation>programmes existants;</translation>
+        <translation>Programmes existants;</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp"/>
@@ -390,7 +390,7 @@
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="36"/>
         <source>Import programs</source>
-        <translation>Importer des programmes</translation>
+        <translation>Importer les programmes</translation>
     </message>
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="39"/>
@@ -415,7 +415,7 @@
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="65"/>
         <source>No drive selected!</source>
-        <translation>Aucun lecteur sélectionné !</translation>
+        <translation>Aucune clé USB sélectionnée !</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="105"/>
@@ -525,7 +525,7 @@
     <message>
         <location filename="../../src/transfer/kelvane.cpp"/>
         <source>Kelvane import: </source>
-        <translation>Import Kelvane : </translation>
+        <translation>Importation Kelvane : </translation>
     </message>
     <message>
         <location filename="../../src/transfer/kelvane.cpp"/>

@@ -155,7 +155,7 @@
         <location filename="../../src/app/menus.cpp" line="130"/>
         <location filename="../../src/programs/startup.cpp" line="202"/>
         <source>opened program list: </source>
-        <translation>elenco programmi aperto: </translation>
+        <translation>Elenco programmi aperto: </translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="209"/>
@@ -330,7 +330,7 @@
     <message>
         <location filename="../../src/transfer/sets.cpp"/>
         <source>existing programs;</source>
-        <translation>programmi esistenti;</translation>
+        <translation>Programmi esistenti;</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp"/>
@@ -410,12 +410,12 @@
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="105"/>
         <source>Select USB drive:</source>
-        <translation>Seleziona l&apos;unità USB:</translation>
+        <translation>Seleziona la chiavetta USB:</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="65"/>
         <source>No drive selected!</source>
-        <translation>Nessuna unità selezionata!</translation>
+        <translation>Nessuna chiavetta USB selezionata!</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="105"/>
@@ -435,7 +435,7 @@
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="139"/>
         <source>USB drive</source>
-        <translation>Unità USB</translation>
+        <translation>Chiavetta USB</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="142"/>
@@ -485,7 +485,7 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="152"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
-        <translation>L&apos;archivio è danneggiato o non contiene programmi. I programmi caricati sono stati mantenuti.</translation>
+        <translation>L&apos;archivio è danneggiato o non contiene programmi. I programmi caricati sono stati conservati.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pctransfer.cpp" line="27"/>
@@ -530,7 +530,7 @@
     <message>
         <location filename="../../src/transfer/kelvane.cpp"/>
         <source>The Kelvane file could not be read. The loaded programs were kept.</source>
-        <translation>Impossibile leggere il file Kelvane. I programmi caricati sono stati mantenuti.</translation>
+        <translation>Impossibile leggere il file Kelvane. I programmi caricati sono stati conservati.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/kelvane.cpp"/>

@@ -155,7 +155,7 @@
         <location filename="../../src/app/menus.cpp" line="130"/>
         <location filename="../../src/programs/startup.cpp" line="202"/>
         <source>opened program list: </source>
-        <translation>lista de programas aberta: </translation>
+        <translation>Lista de programas aberta: </translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="209"/>
@@ -330,7 +330,7 @@
     <message>
         <location filename="../../src/transfer/sets.cpp"/>
         <source>existing programs;</source>
-        <translation>programas existentes;</translation>
+        <translation>Programas existentes;</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp"/>
@@ -405,17 +405,17 @@
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="70"/>
         <source>Drive;Label;</source>
-        <translation>Unidade;Rótulo;</translation>
+        <translation>Unidade;Etiqueta;</translation>
     </message>
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="105"/>
         <source>Select USB drive:</source>
-        <translation>Selecione a unidade USB:</translation>
+        <translation>Selecione a pen USB:</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="65"/>
         <source>No drive selected!</source>
-        <translation>Nenhuma unidade selecionada!</translation>
+        <translation>Nenhuma pen USB selecionada!</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="105"/>
@@ -435,7 +435,7 @@
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="139"/>
         <source>USB drive</source>
-        <translation>Unidade USB</translation>
+        <translation>Pen USB</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="142"/>

@@ -415,7 +415,7 @@
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="65"/>
         <source>No drive selected!</source>
-        <translation>未选择驱动器！</translation>
+        <translation>未选择 U 盘！</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="105"/>
@@ -435,7 +435,7 @@
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="139"/>
         <source>USB drive</source>
-        <translation>USB 驱动器</translation>
+        <translation>U 盘</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="142"/>
@@ -465,7 +465,7 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="83"/>
         <source>Export failed: the archive could not be created.</source>
-        <translation>导出失败：无法创建归档文件。</translation>
+        <translation>导出失败：无法创建程序包。</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="125"/>
@@ -485,7 +485,7 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="152"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
-        <translation>归档文件已损坏或不包含程序。已保留已加载的程序。</translation>
+        <translation>程序包已损坏或不包含程序。已保留已加载的程序。</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pctransfer.cpp" line="27"/>
