@@ -1,14 +1,23 @@
 // The manuals beside the program: a manual ("man") and short instructions
 // ("howto") for each of the seven languages, built as PDF from their HTML
 // sources. The sources must stay parallel across the languages and quote the
-// program's own texts as the translation files give them, and the built PDFs
-// must be real documents (the Chinese one with a CJK font embedded).
+// program's own texts as the translation files give them, list every message
+// of the program in their table of messages, and keep the typography of their
+// language; the built PDFs must be real documents (the Chinese one with a CJK
+// font embedded) that draw each line of text once.
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTextDocument>
+#include <QTransform>
 #include <QXmlStreamReader>
 
+#include "sourcetexts.h"
 #include "testsupport.h"
 #include "app/languages.h"
 
@@ -20,6 +29,13 @@ QString readText(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The PDF beside the program, or nothing when it was not built.
+QByteArray builtPdf(const QString &doc, const QString &lang)
+{
+    QFile file(builtDataDir() + QStringLiteral("/pdf/%1_%2.pdf").arg(doc, lang));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString htmlSource(const QString &doc, const QString &lang)
@@ -93,6 +109,325 @@ QStringList quotedTexts(const QString &html, QStringList *menuEntries)
     return quotes;
 }
 
+// ---- Text of the built PDF files
+
+// A reader for the PDF files that Qt's PDF writer makes (the manuals are
+// rendered with it): the cross-reference table, Flate-compressed streams,
+// Type0 fonts with a ToUnicode map, and page contents that place each glyph
+// with Td and show it with Tj. Enough to read back which text a page draws.
+class PdfText
+{
+public:
+    explicit PdfText(const QByteArray &pdf) : pdf(pdf) { readXref(); }
+
+    QString error;
+
+    // The lines of text of each page, in the order they are drawn: glyphs
+    // that follow each other on one baseline, left to right, form a line.
+    QList<QStringList> pageLines()
+    {
+        QList<QStringList> pages;
+        const int root = reference(dictionary(trailer), "/Root");
+        const int tree = reference(dictionary(object(root)), "/Pages");
+        for (int page : references(arrayAfter(dictionary(object(tree)), "/Kids"))) {
+            const QByteArray dict = dictionary(object(page));
+            pages.append(lines(stream(reference(dict, "/Contents")), fonts(reference(dict, "/Resources"))));
+            if (!error.isEmpty())
+                break;
+        }
+        if (pages.isEmpty() && error.isEmpty())
+            error = QStringLiteral("no pages");
+        return pages;
+    }
+
+private:
+    void fail(const QString &why)
+    {
+        if (error.isEmpty())
+            error = why;
+    }
+
+    void readXref()
+    {
+        const int at = pdf.lastIndexOf("startxref");
+        if (at < 0)
+            return fail(QStringLiteral("no startxref"));
+        const QList<QByteArray> words = pdf.mid(at + 9, 40).simplified().split(' ');
+        const int xref = words.value(0).toInt();
+        const int end = pdf.indexOf("trailer", xref);
+        if (!pdf.mid(xref).startsWith("xref") || end < 0)
+            return fail(QStringLiteral("no cross-reference table"));
+        const QList<QByteArray> table = pdf.mid(xref + 4, end - xref - 4).simplified().split(' ');
+        for (int i = 0; i + 1 < table.size();) {
+            const int first = table[i].toInt(), count = table[i + 1].toInt();
+            i += 2;
+            for (int n = 0; n < count && i + 2 < table.size(); ++n, i += 3)
+                if (table[i + 2] == "n")
+                    offsets.insert(first + n, table[i].toInt());
+        }
+        trailer = pdf.mid(end, pdf.indexOf("startxref", end) - end);
+    }
+
+    // The text of an object between "obj" and "endobj" (streams: up to "stream").
+    QByteArray object(int number)
+    {
+        if (!offsets.contains(number)) {
+            fail(QStringLiteral("object %1 missing").arg(number));
+            return QByteArray();
+        }
+        const int start = pdf.indexOf("obj", offsets[number]) + 3;
+        const int end = pdf.indexOf("endobj", start);
+        const int data = pdf.indexOf("stream", start);
+        return pdf.mid(start, (data >= 0 && data < end ? data : end) - start);
+    }
+
+    static QByteArray dictionary(const QByteArray &text)
+    {
+        const int open = text.indexOf("<<");
+        const int close = text.lastIndexOf(">>");
+        return open < 0 || close < open ? text : text.mid(open, close + 2 - open);
+    }
+
+    // The object number that `key` refers to ("/Key 12 0 R").
+    int reference(const QByteArray &dict, const char *key)
+    {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QRegularExpression::escape(QLatin1String(key)) + QStringLiteral("\\s+(\\d+)\\s+0\\s+R"))
+                .match(QString::fromLatin1(dict));
+        if (!m.hasMatch())
+            fail(QStringLiteral("no %1 in %2").arg(QLatin1String(key), QString::fromLatin1(dict.left(200))));
+        return m.captured(1).toInt();
+    }
+
+    static QByteArray arrayAfter(const QByteArray &dict, const char *key)
+    {
+        const int at = dict.indexOf(key);
+        const int open = dict.indexOf('[', at);
+        return at < 0 || open < 0 ? QByteArray() : dict.mid(open, dict.indexOf(']', open) - open);
+    }
+
+    static QList<int> references(const QByteArray &text)
+    {
+        QList<int> found;
+        auto it = QRegularExpression(QStringLiteral("(\\d+)\\s+0\\s+R")).globalMatch(QString::fromLatin1(text));
+        while (it.hasNext())
+            found.append(it.next().captured(1).toInt());
+        return found;
+    }
+
+    // The decoded data of a stream object.
+    QByteArray stream(int number)
+    {
+        const QByteArray dict = dictionary(object(number));
+        if (!error.isEmpty())
+            return QByteArray();
+        const QRegularExpressionMatch length =
+            QRegularExpression(QStringLiteral("/Length\\s+(\\d+)(\\s+0\\s+R)?")).match(QString::fromLatin1(dict));
+        int size = length.captured(1).toInt();
+        if (!length.captured(2).isEmpty())
+            size = object(size).trimmed().toInt();
+        int start = pdf.indexOf("stream", offsets[number]) + 6;
+        if (start < 6 || start + 1 >= pdf.size()) {
+            fail(QStringLiteral("stream %1 missing").arg(number));
+            return QByteArray();
+        }
+        if (pdf.at(start) == '\r')
+            ++start;
+        if (pdf.at(start) == '\n')
+            ++start;
+        QByteArray data = pdf.mid(start, size);
+        if (!dict.contains("/FlateDecode"))
+            return data;
+        // qUncompress() wants the expected size in front; it grows as needed.
+        const quint32 guess = quint32(data.size()) * 4 + 64;
+        data.prepend(char(guess & 0xff)).prepend(char((guess >> 8) & 0xff));
+        data.prepend(char((guess >> 16) & 0xff)).prepend(char(guess >> 24));
+        const QByteArray inflated = qUncompress(data);
+        if (inflated.isEmpty())
+            fail(QStringLiteral("stream %1 does not inflate").arg(number));
+        return inflated;
+    }
+
+    using CharMap = QHash<quint16, QString>;
+
+    static QString utf16(const QByteArray &hex)
+    {
+        const QByteArray bytes = QByteArray::fromHex(hex);
+        QString text;
+        for (int i = 0; i + 1 < bytes.size(); i += 2)
+            text.append(QChar(ushort((uchar(bytes[i]) << 8) | uchar(bytes[i + 1]))));
+        return text;
+    }
+
+    // A ToUnicode map: "<src> <dst>" pairs and "<lo> <hi> <dst>" or
+    // "<lo> <hi> [<dst> ...]" ranges.
+    static CharMap toUnicode(const QByteArray &cmap)
+    {
+        CharMap map;
+        const QString text = QString::fromLatin1(cmap);
+        auto chars = QRegularExpression(QStringLiteral("beginbfchar(.*?)endbfchar"),
+                                        QRegularExpression::DotMatchesEverythingOption).globalMatch(text);
+        while (chars.hasNext()) {
+            auto pair = QRegularExpression(QStringLiteral("<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>"))
+                            .globalMatch(chars.next().captured(1));
+            while (pair.hasNext()) {
+                const QRegularExpressionMatch m = pair.next();
+                map.insert(quint16(m.captured(1).toUInt(nullptr, 16)), utf16(m.captured(2).toLatin1()));
+            }
+        }
+        auto ranges = QRegularExpression(QStringLiteral("beginbfrange(.*?)endbfrange"),
+                                         QRegularExpression::DotMatchesEverythingOption).globalMatch(text);
+        while (ranges.hasNext()) {
+            auto range = QRegularExpression(QStringLiteral("<([0-9A-Fa-f]+)>\\s*<([0-9A-Fa-f]+)>\\s*"
+                                                           "(?:<([0-9A-Fa-f]+)>|\\[([^\\]]*)\\])"))
+                             .globalMatch(ranges.next().captured(1));
+            while (range.hasNext()) {
+                const QRegularExpressionMatch m = range.next();
+                const uint lo = m.captured(1).toUInt(nullptr, 16), hi = m.captured(2).toUInt(nullptr, 16);
+                if (!m.captured(3).isEmpty()) {
+                    const QString first = utf16(m.captured(3).toLatin1());
+                    for (uint code = lo; code <= hi && !first.isEmpty(); ++code)
+                        map.insert(quint16(code), first.left(first.size() - 1)
+                                                      + QChar(ushort(first.back().unicode() + (code - lo))));
+                } else {
+                    auto each = QRegularExpression(QStringLiteral("<([0-9A-Fa-f]+)>")).globalMatch(m.captured(4));
+                    for (uint code = lo; code <= hi && each.hasNext(); ++code)
+                        map.insert(quint16(code), utf16(each.next().captured(1).toLatin1()));
+                }
+            }
+        }
+        return map;
+    }
+
+    // The fonts of a page by resource name, as maps from glyph to text.
+    QHash<QByteArray, CharMap> fonts(int resources)
+    {
+        QHash<QByteArray, CharMap> found;
+        const QByteArray dict = object(resources);
+        const int at = dict.indexOf("/Font");
+        const QByteArray fontDict = at < 0 ? QByteArray() : dict.mid(at, dict.indexOf(">>", at) - at);
+        auto it = QRegularExpression(QStringLiteral("/(\\w+)\\s+(\\d+)\\s+0\\s+R"))
+                      .globalMatch(QString::fromLatin1(fontDict.mid(5)));
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            const int cmap = reference(dictionary(object(m.captured(2).toInt())), "/ToUnicode");
+            found.insert(m.captured(1).toLatin1(), toUnicode(stream(cmap)));
+        }
+        return found;
+    }
+
+    // Runs a content stream: the graphics state's matrix (q, Q, cm), the text
+    // matrix (BT, Tm, Td), the font (Tf) and the glyphs shown (Tj).
+    QStringList lines(const QByteArray &content, const QHash<QByteArray, CharMap> &fontMaps)
+    {
+        QStringList result;
+        QTransform ctm, textLine;
+        QList<QTransform> saved;
+        const CharMap *font = nullptr;
+        QList<QByteArray> operands;
+        QPointF last;
+        bool open = false;
+        QHash<QString, QList<QPointF>> drawnAt;
+        const int n = content.size();
+        auto number = [&](int back) { return operands.value(operands.size() - back).toDouble(); };
+        for (int i = 0; i < n;) {
+            const char c = content.at(i);
+            if (isspace(uchar(c))) {
+                ++i;
+            } else if (c == '%') {
+                while (i < n && content.at(i) != '\n')
+                    ++i;
+            } else if (c == '<' && i + 1 < n && content.at(i + 1) != '<') {
+                const int end = content.indexOf('>', i);
+                operands.append(content.mid(i, end - i + 1));
+                i = end + 1;
+            } else if (c == '(') {
+                int depth = 0, j = i;
+                for (; j < n; ++j) {
+                    if (content.at(j) == '\\')
+                        ++j;
+                    else if (content.at(j) == '(')
+                        ++depth;
+                    else if (content.at(j) == ')' && --depth == 0)
+                        break;
+                }
+                operands.append(content.mid(i, j - i + 1));
+                i = j + 1;
+            } else if (c == '[' || c == ']' || c == '<' || c == '>' || c == '{' || c == '}') {
+                ++i;
+            } else {
+                int j = i + 1;
+                while (j < n && !isspace(uchar(content.at(j))) && !strchr("[]<>(){}/%", content.at(j)))
+                    ++j;
+                const QByteArray word = content.mid(i, j - i);
+                i = j;
+                if (c == '/' || c == '-' || c == '+' || c == '.' || isdigit(uchar(c))) {
+                    operands.append(word);
+                    continue;
+                }
+                if (word == "q") {
+                    saved.append(ctm);
+                } else if (word == "Q") {
+                    if (!saved.isEmpty())
+                        ctm = saved.takeLast();
+                } else if (word == "cm" && operands.size() >= 6) {
+                    ctm = QTransform(number(6), number(5), number(4), number(3), number(2), number(1)) * ctm;
+                } else if (word == "BT") {
+                    textLine = QTransform();
+                } else if (word == "Tm" && operands.size() >= 6) {
+                    textLine = QTransform(number(6), number(5), number(4), number(3), number(2), number(1));
+                } else if (word == "Td" && operands.size() >= 2) {
+                    textLine = QTransform::fromTranslate(number(2), number(1)) * textLine;
+                } else if (word == "Tf" && operands.size() >= 2) {
+                    const auto found = fontMaps.constFind(operands[operands.size() - 2].mid(1));
+                    font = found == fontMaps.cend() ? nullptr : &found.value();
+                } else if (word == "Tj" && !operands.isEmpty()) {
+                    const QByteArray glyphs = QByteArray::fromHex(operands.last().mid(1, operands.last().size() - 2));
+                    QString text;
+                    for (int g = 0; g + 1 < glyphs.size(); g += 2) {
+                        const quint16 glyph = quint16((uchar(glyphs[g]) << 8) | uchar(glyphs[g + 1]));
+                        text += font && font->contains(glyph) ? font->value(glyph) : QString(QChar(0xfffd));
+                    }
+                    const QPointF at = (textLine * ctm).map(QPointF(0, 0));
+                    // A font without a bold face is made bold by drawing its
+                    // glyphs twice, a little apart: the copy is not text.
+                    QList<QPointF> &places = drawnAt[text];
+                    const bool copy = std::any_of(places.cbegin(), places.cend(), [&](const QPointF &p) {
+                        return qAbs(p.y() - at.y()) < 0.5 && qAbs(p.x() - at.x()) < 1.5;
+                    });
+                    places.append(at);
+                    if (copy) {
+                        operands.clear();
+                        continue;
+                    }
+                    const bool sameLine = open && qAbs(at.y() - last.y()) < 0.5 && at.x() > last.x() - 0.5;
+                    if (sameLine)
+                        result.last() += text;
+                    else
+                        result.append(text);
+                    open = true;
+                    last = at;
+                }
+                operands.clear();
+            }
+        }
+        return result;
+    }
+
+    const QByteArray pdf;
+    QHash<int, int> offsets;
+    QByteArray trailer;
+};
+
+// Text compared without its white space: the extracted text has no reliable
+// spaces, and lines break where the layout breaks them.
+QString withoutSpace(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("[\\s\\x{00a0}\\x{fffc}]"),
+                                   QRegularExpression::UseUnicodePropertiesOption));
+    return text;
+}
+
 } // namespace
 
 class ManualsTest : public QObject
@@ -106,16 +441,31 @@ private slots:
     void quotesMatchTranslations();
     void builtDocuments_data();
     void builtDocuments();
+    void noDoubleStops_data();
+    void noDoubleStops();
+    void quotationMarks_data();
+    void quotationMarks();
+    void everyMessageInTable_data();
+    void everyMessageInTable();
+    void linesDrawnOnce_data();
+    void linesDrawnOnce();
 };
 
-void ManualsTest::sourcesParallel_data()
+// One row per document and language ("man_de"), English left out if told so.
+static void addDocumentRows(bool withEnglish = true)
 {
     QTest::addColumn<QString>("doc");
     QTest::addColumn<QString>("lang");
     for (const char *doc : {"man", "howto"})
         for (const Language &language : Languages)
-            QTest::newRow(qPrintable(QStringLiteral("%1_%2").arg(QLatin1String(doc), QLatin1String(language.code))))
-                << QString::fromLatin1(doc) << QString::fromLatin1(language.code);
+            if (withEnglish || QLatin1String(language.code) != QLatin1String("en"))
+                QTest::newRow(qPrintable(QStringLiteral("%1_%2").arg(QLatin1String(doc), QLatin1String(language.code))))
+                    << QString::fromLatin1(doc) << QString::fromLatin1(language.code);
+}
+
+void ManualsTest::sourcesParallel_data()
+{
+    addDocumentRows();
 }
 
 // Every language has the same sections, pictures, lists and tables as English.
@@ -201,9 +551,8 @@ void ManualsTest::builtDocuments()
 {
     QFETCH(QString, doc);
     QFETCH(QString, lang);
-    QFile file(builtDataDir() + QStringLiteral("/pdf/%1_%2.pdf").arg(doc, lang));
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName() + QStringLiteral(" not built")));
-    const QByteArray pdf = file.readAll();
+    const QByteArray pdf = builtPdf(doc, lang);
+    QVERIFY2(!pdf.isEmpty(), qPrintable(QStringLiteral("%1_%2.pdf not built").arg(doc, lang)));
     QVERIFY(pdf.startsWith("%PDF-"));
     QVERIFY(pdf.trimmed().endsWith("%%EOF"));
     QVERIFY(pdf.contains("/Type /Page") || pdf.contains("/Type/Page"));
@@ -212,6 +561,144 @@ void ManualsTest::builtDocuments()
         QVERIFY2(pdf.contains("WenQuanYi"), "Chinese text needs the embedded CJK font");
     else
         QVERIFY2(pdf.contains("LiberationSans"), "text font not embedded");
+}
+
+void ManualsTest::noDoubleStops_data()
+{
+    sourcesParallel_data();
+}
+
+// A quoted message that ends a sentence brings its own "!" or "?"; no full
+// stop follows it.
+void ManualsTest::noDoubleStops()
+{
+    QFETCH(QString, doc);
+    QFETCH(QString, lang);
+    const QString text = plain(htmlSource(doc, lang));
+    QVERIFY(!text.isEmpty());
+    const QStringList found = matches(
+        text, QString::fromUtf8("(.{0,30}[!?\uff01\uff1f][\\s\u00a0]*[.\u3002])"));
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n  "))));
+}
+
+void ManualsTest::quotationMarks_data()
+{
+    addDocumentRows(false);
+}
+
+// Only English quotes with straight quotation marks; the other languages use
+// their own („“, «», “”). The list of characters a set name must not hold
+// shows the straight one as itself.
+void ManualsTest::quotationMarks()
+{
+    QFETCH(QString, doc);
+    QFETCH(QString, lang);
+    QString text = plain(htmlSource(doc, lang));
+    QVERIFY(!text.isEmpty());
+    text.remove(QStringLiteral("\\ / + ~ . , ; : * ? \" $ & ( ) { }"));
+    const QStringList found = matches(text, QStringLiteral("(.{0,30}\".{0,30})"));
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n  "))));
+}
+
+void ManualsTest::everyMessageInTable_data()
+{
+    QTest::addColumn<QString>("lang");
+    for (const Language &language : Languages)
+        QTest::newRow(language.code) << QString::fromLatin1(language.code);
+}
+
+// Every message that the program can show (a message text of its sources,
+// see sourcetexts.h) is in the manual's table of messages, as the translation
+// file of the language gives it. In the table "…" stands for any text (the
+// listed characters in front of "not allowed in filename!"), and in the
+// program's text a placeholder such as %1 does.
+void ManualsTest::everyMessageInTable()
+{
+    QFETCH(QString, lang);
+    const QString html = htmlSource(QStringLiteral("man"), lang);
+    const QString table = matches(html, QStringLiteral("(<table class=\"messages\".*?</table>)")).value(0);
+    QVERIFY2(!table.isEmpty(), "no <table class=\"messages\"> in the manual");
+    QStringList entries;
+    for (const QString &cell : matches(table, QStringLiteral("<td class=\"msg\">(.*?)</td>")))
+        entries += plain(cell).split(QStringLiteral(" / "));
+
+    QHash<QString, QString> translations;
+    for (const auto &text : shownTexts(lang))
+        translations.insert(text.first, text.second);
+    const QMap<SourceText, QPair<bool, QString>> messages = programMessages();
+    QVERIFY2(messages.size() >= 20, "the scanner found hardly any message in the sources");
+
+    // The text as a pattern in which each `wildcard` stands for any text.
+    auto pattern = [](const QString &text, const QRegularExpression &wildcard) {
+        QStringList pieces;
+        for (const QString &piece : text.split(wildcard))
+            pieces << QRegularExpression::escape(piece);
+        return QRegularExpression(QStringLiteral("^") + pieces.join(QStringLiteral(".*")) + QStringLiteral("$"));
+    };
+    const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
+    const QRegularExpression ellipsis(QStringLiteral("\\s*") + QChar(0x2026) + QStringLiteral("\\s*"));
+    QStringList missing;
+    for (auto it = messages.cbegin(); it != messages.cend(); ++it) {
+        const QString source = it.key().second;
+        const QString shown = it.value().first ? translations.value(source, source) : source;
+        const QRegularExpression program = pattern(shown, placeholder);
+        const bool listed = std::any_of(entries.cbegin(), entries.cend(), [&](const QString &entry) {
+            return program.match(entry).hasMatch() || pattern(entry, ellipsis).match(shown).hasMatch();
+        });
+        if (!listed)
+            missing << QStringLiteral("\"%1\" (%2)").arg(shown, it.value().second);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the table of messages:\n  ")
+                                           + missing.join(QStringLiteral("\n  "))));
+}
+
+void ManualsTest::linesDrawnOnce_data()
+{
+    sourcesParallel_data();
+}
+
+// Each line of text is drawn once, on one page: text read back from the PDF
+// line by line, each line is found in it no more often than the manual's
+// text holds it (a line cut by a page end and drawn on both pages is found
+// twice). Lines read back must be the manual's own text.
+void ManualsTest::linesDrawnOnce()
+{
+    QFETCH(QString, doc);
+    QFETCH(QString, lang);
+    const QByteArray bytes = builtPdf(doc, lang);
+    QVERIFY2(!bytes.isEmpty(), qPrintable(QStringLiteral("%1_%2.pdf not built").arg(doc, lang)));
+    PdfText pdf(bytes);
+    const QList<QStringList> pages = pdf.pageLines();
+    QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+
+    QTextDocument document;
+    document.setHtml(htmlSource(doc, lang));
+    const QString text = withoutSpace(document.toPlainText());
+    QVERIFY(text.size() > 300);
+
+    // Line -> the pages it is drawn on. Page numbers and list numbers are
+    // not the manual's text.
+    QMap<QString, QList<int>> drawn;
+    for (int page = 0; page < pages.size(); ++page)
+        for (const QString &line : pages[page]) {
+            const QString key = withoutSpace(line).remove(QRegularExpression(QStringLiteral("^\\d+\\.")));
+            if (key.size() >= 10)
+                drawn[key].append(page + 1);
+        }
+    QVERIFY(drawn.size() > 20);
+    QStringList problems;
+    for (auto it = drawn.cbegin(); it != drawn.cend(); ++it) {
+        const int inText = text.count(it.key());
+        if (inText == 0)
+            problems << QStringLiteral("\"%1\" (page %2) is not the manual's text").arg(it.key()).arg(it.value().first());
+        else if (it.value().size() > inText) {
+            QStringList onPages;
+            for (int page : it.value())
+                onPages << QString::number(page);
+            problems << QStringLiteral("\"%1\" drawn on pages %2").arg(it.key(), onPages.join(QStringLiteral(", ")));
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n  "))));
 }
 
 QTEST_MAIN(ManualsTest)

@@ -3,8 +3,6 @@
 // keep what the program relies on (placeholders, ";" separated header lists,
 // markup, menu accelerators), and the compiled files beside the program must
 // translate as their sources say.
-#include <cctype>
-
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -17,6 +15,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include "sourcetexts.h"
 #include "testsupport.h"
 #include "app/languages.h"
 
@@ -27,207 +26,7 @@
 namespace {
 
 static_assert(LanguageTableSize == 7, "the program speaks seven languages");
-const char *const context = "T47progs";
-
-// ---- Source scanner: the literal texts of tr("...") calls
-
-struct Token
-{
-    enum Kind { Identifier, String, Punct } kind;
-    QByteArray text;   // identifier, decoded literal bytes or the punctuation character
-};
-
-// Decodes the escapes of a narrow string literal's body into its bytes.
-QByteArray decodeLiteral(const QByteArray &body)
-{
-    QByteArray out;
-    for (int i = 0; i < body.size(); ++i) {
-        const char c = body.at(i);
-        if (c != '\\' || i + 1 >= body.size()) {
-            out.append(c);
-            continue;
-        }
-        const char e = body.at(++i);
-        switch (e) {
-        case 'n': out.append('\n'); break;
-        case 't': out.append('\t'); break;
-        case 'r': out.append('\r'); break;
-        case '0': case '1': case '2': case '3': case '4': case '5': case '6': case '7': {
-            int value = 0, digits = 0;
-            while (digits < 3 && i < body.size() && body.at(i) >= '0' && body.at(i) <= '7') {
-                value = value * 8 + (body.at(i) - '0');
-                ++i;
-                ++digits;
-            }
-            --i;
-            out.append(char(value));
-            break;
-        }
-        case 'x': {
-            int value = 0;
-            while (i + 1 < body.size() && isxdigit(static_cast<unsigned char>(body.at(i + 1))))
-                value = value * 16 + QByteArray(1, body.at(++i)).toInt(nullptr, 16);
-            out.append(char(value));
-            break;
-        }
-        default: out.append(e); break;   // \" \' \\ \? and the rest stand for themselves
-        }
-    }
-    return out;
-}
-
-// Splits C++ text into identifiers, string literals and punctuation; comments,
-// character literals, numbers and white space are dropped.
-QList<Token> tokenize(const QByteArray &src)
-{
-    QList<Token> tokens;
-    int i = 0;
-    const int n = src.size();
-    auto isIdent = [](char c) { return isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-    while (i < n) {
-        const char c = src.at(i);
-        if (c == '/' && i + 1 < n && src.at(i + 1) == '/') {
-            while (i < n && src.at(i) != '\n')
-                ++i;
-        } else if (c == '/' && i + 1 < n && src.at(i + 1) == '*') {
-            const int end = src.indexOf("*/", i + 2);
-            i = end < 0 ? n : end + 2;
-        } else if (c == '"') {
-            int j = i + 1;
-            while (j < n && src.at(j) != '"' && src.at(j) != '\n')
-                j += src.at(j) == '\\' ? 2 : 1;
-            tokens.append({Token::String, decodeLiteral(src.mid(i + 1, j - i - 1))});
-            i = j + 1;
-        } else if (c == '\'') {
-            int j = i + 1;
-            while (j < n && src.at(j) != '\'' && src.at(j) != '\n')
-                j += src.at(j) == '\\' ? 2 : 1;
-            i = j + 1;
-        } else if (isIdent(c)) {
-            int j = i;
-            while (j < n && isIdent(src.at(j)))
-                ++j;
-            const QByteArray word = src.mid(i, j - i);
-            if (j < n && src.at(j) == '"' && word.endsWith('R')) {
-                // raw string literal R"delim( ... )delim": skipped as a whole
-                const int open = src.indexOf('(', j);
-                const QByteArray close = ')' + src.mid(j + 1, open - j - 1) + '"';
-                const int end = open < 0 ? -1 : src.indexOf(close, open);
-                i = end < 0 ? n : end + close.size();
-                tokens.append({Token::String, QByteArray()});
-                continue;
-            }
-            if (!isdigit(static_cast<unsigned char>(c)) && word != "u8")
-                tokens.append({Token::Identifier, word});
-            i = j;
-        } else if (isspace(static_cast<unsigned char>(c))) {
-            ++i;
-        } else {
-            tokens.append({Token::Punct, QByteArray(1, c)});
-            ++i;
-        }
-    }
-    return tokens;
-}
-
-// A text to translate as the sources name it: its context and source text.
-using SourceText = QPair<QString, QString>;
-
-// The texts of tr("...") and QT_TR_NOOP("...") (the main window's context) and
-// of QT_TRANSLATE_NOOP("Context", "...") and translate("Context", "..."), with
-// adjacent literals joined, as UTF-8 text.
-QList<SourceText> trLiterals(const QByteArray &src)
-{
-    QList<SourceText> texts;
-    const QList<Token> tokens = tokenize(src);
-    auto isPunct = [&](int k, char c) {
-        return k < tokens.size() && tokens[k].kind == Token::Punct && tokens[k].text.at(0) == c;
-    };
-    auto isString = [&](int k) { return k < tokens.size() && tokens[k].kind == Token::String; };
-    // Joins the literals from k on; true when a ")" or "," follows them.
-    auto literal = [&](int &k, QByteArray &text) {
-        text.clear();
-        if (!isString(k))
-            return false;
-        while (isString(k))
-            text += tokens[k++].text;
-        return isPunct(k, ')') || isPunct(k, ',');
-    };
-    for (int i = 0; i + 2 < tokens.size(); ++i) {
-        if (tokens[i].kind != Token::Identifier || !isPunct(i + 1, '('))
-            continue;
-        if (i > 0 && isPunct(i - 1, '.'))
-            continue;   // a member of something else, such as obj.tr(...)
-        const QByteArray &word = tokens[i].text;
-        int k = i + 2;
-        QByteArray contextName = context, text;
-        if (word == "tr" || word == "QT_TR_NOOP") {
-            if (!literal(k, text))
-                continue;
-        } else if (word == "QT_TRANSLATE_NOOP" || word == "QT_TRANSLATE_NOOP3" || word == "translate") {
-            if (!literal(k, contextName) || !isPunct(k, ',') || !literal(++k, text))
-                continue;
-        } else {
-            continue;
-        }
-        texts.append({QString::fromUtf8(contextName), QString::fromUtf8(text)});
-    }
-    return texts;
-}
-
-QStringList sourceFiles()
-{
-    QStringList files;
-    QDirIterator it(QStringLiteral(T47_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                    QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(it.next());
-    files.sort();
-    return files;
-}
-
-// The materials of the preinstalled program sets: the tables, the overview and
-// the name window show them through the main window's translation, so they
-// are texts to translate like those of the sources.
-QMap<SourceText, QString> shippedMaterials()
-{
-    QMap<SourceText, QString> materials;
-    const QDir root(QStringLiteral(T47_SOURCE_DIR));
-    QDirIterator it(root.filePath(QStringLiteral("data/programs")), {QStringLiteral("pro_*.xml")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    const QRegularExpression matName(QStringLiteral("\\bMatName=\"([^\"]*)\""));
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QString material = matName.match(QString::fromUtf8(file.readAll())).captured(1);
-        const SourceText text(QString::fromLatin1(context), material);
-        if (!material.isEmpty() && !materials.contains(text))
-            materials.insert(text, root.relativeFilePath(path));
-    }
-    return materials;
-}
-
-// Every text of the sources to translate, with the file that uses it first;
-// with the shipped materials.
-QMap<SourceText, QString> sourceTexts()
-{
-    QMap<SourceText, QString> texts;
-    for (const QString &path : sourceFiles()) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        for (const SourceText &text : trLiterals(file.readAll()))
-            if (!texts.contains(text))
-                texts.insert(text, QDir(QStringLiteral(T47_SOURCE_DIR)).relativeFilePath(path));
-    }
-    const QMap<SourceText, QString> materials = shippedMaterials();
-    for (auto it = materials.cbegin(); it != materials.cend(); ++it)
-        if (!texts.contains(it.key()))
-            texts.insert(it.key(), it.value());
-    return texts;
-}
+const char *const context = sourceContext;
 
 // ---- Translation source files
 
@@ -324,6 +123,24 @@ QStringList formProblems(const QString &source, const QString &translation)
     return problems;
 }
 
+// The finished translations of one language by source text, as shown (menu
+// accelerators removed).
+QMap<QString, QString> shownTranslations(const QString &lang)
+{
+    QMap<QString, QString> shown;
+    QString error;
+    const QMultiMap<SourceText, Message> messages = readTs(tsPath(lang), &error);
+    for (auto it = messages.cbegin(); it != messages.cend(); ++it) {
+        if (!it.value().type.isEmpty() || it.value().translations.size() != 1)
+            continue;
+        QString text = it.value().translations.first();
+        text.remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+        text.remove(QLatin1Char('&'));
+        shown.insert(it.key().second, text);
+    }
+    return shown;
+}
+
 } // namespace
 
 class TranslationsTest : public QObject
@@ -340,30 +157,51 @@ private slots:
     void frenchKnownText();
     void toolkitTranslationsForSystemLocales_data();
     void toolkitTranslationsForSystemLocales();
+    void oneTermPerThing_data();
+    void oneTermPerThing();
+    void headingsCapitalised_data();
+    void headingsCapitalised();
 };
 
 void TranslationsTest::scannerFindsLiterals_data()
 {
+    // Each found text as "context|text"; "msg " in front marks a message, and
+    // "plain " an untranslated message.
     QTest::addColumn<QByteArray>("code");
-    QTest::addColumn<QStringList>("texts");   // "context|text"
+    QTest::addColumn<QStringList>("texts");
     QTest::newRow("plain") << QByteArray("a = tr(\"Loaded programs\");")
-                           << QStringList{"T47progs|Loaded programs"};
+                           << QStringList{"msg T47progs|Loaded programs"};
     QTest::newRow("joined over lines")
         << QByteArray("showMessage(tr(\"First part. \"\n    \"Second part.\"), 1);")
-        << QStringList{"T47progs|First part. Second part."};
+        << QStringList{"msg T47progs|First part. Second part."};
     QTest::newRow("escapes and markup")
-        << QByteArray("tr(\"<b>PEAK\") + tr(\"say \\\"hi\\\"\\n\")")
+        << QByteArray("new QLabel(tr(\"<b>PEAK\") + tr(\"say \\\"hi\\\"\\n\"))")
         << QStringList{"T47progs|<b>PEAK", "T47progs|say \"hi\"\n"};
-    QTest::newRow("utf-8") << QByteArray("tr(\"60 - 800 \xc2\xb0" "C\")")
+    QTest::newRow("utf-8") << QByteArray("setText(tr(\"60 - 800 \xc2\xb0" "C\"))")
                            << QStringList{QString::fromUtf8("T47progs|60 - 800 \xc2\xb0" "C")};
-    QTest::newRow("qualified and with comment")
-        << QByteArray("T47progs::tr(\"Drive;Label;\", \"header\")") << QStringList{"T47progs|Drive;Label;"};
+    QTest::newRow("qualified and with comment, split into a header list")
+        << QByteArray("return T47progs::tr(\"Drive;Label;\", \"header\").split(';');")
+        << QStringList{"T47progs|Drive;Label;"};
     QTest::newRow("marked for later translation")
         << QByteArray("{ \"w2\", QT_TRANSLATE_NOOP(\"T47progs\", \"1. Heating\"), QT_TR_NOOP(\"2. Heating\") }")
         << QStringList{"T47progs|1. Heating", "T47progs|2. Heating"};
     QTest::newRow("not literal, commented out, inside strings, other names")
         << QByteArray("tr(name); // tr(\"x\")\n/* tr(\"y\") */ s = \"tr(\\\"z\\\")\"; attr(\"w\"); tr(\"a\" + b);")
         << QStringList();
+    QTest::newRow("window texts inside nested calls")
+        << QByteArray("menu->addAction(embeddedIcon(imagePath(\"manual\")), tr(\"&Contents\"));\n"
+                      "commandAction(\"exit\", tr(\"E&xit\"), this); label = new QLabel(QStringLiteral(\" \") + tr(\"T\"));")
+        << QStringList{"T47progs|&Contents", "T47progs|E&xit", "T47progs|T"};
+    QTest::newRow("messages handed on")
+        << QByteArray("if (x) error = tr(\"Export failed: a.\"); else return tr(\"Export failed: b.\");\n"
+                      "fail(chars() + tr(\"not allowed!\")); showMessage(tr(\"File %1 bad.\").arg(name), 1);\n"
+                      "oneRowChosen(selection, tr(\"No drive selected!\"));")
+        << QStringList{"msg T47progs|Export failed: a.", "msg T47progs|Export failed: b.",
+                       "msg T47progs|not allowed!", "msg T47progs|File %1 bad.", "msg T47progs|No drive selected!"};
+    QTest::newRow("untranslated messages")
+        << QByteArray("showMessage(QStringLiteral(\"Import directory could not be created\"), ErrorMessage);\n"
+                      "askOkCancel(\"Go on?\"); showMessage(text, 1); showMessage(QStringLiteral(\"a\") + b, 1);")
+        << QStringList{"plain T47progs|Import directory could not be created", "plain T47progs|Go on?"};
 }
 
 void TranslationsTest::scannerFindsLiterals()
@@ -371,8 +209,9 @@ void TranslationsTest::scannerFindsLiterals()
     QFETCH(QByteArray, code);
     QFETCH(QStringList, texts);
     QStringList found;
-    for (const SourceText &t : trLiterals(code))
-        found << t.first + QLatin1Char('|') + t.second;
+    for (const ScannedText &t : scanTexts(code))
+        found << (t.translated ? t.message ? QStringLiteral("msg ") : QString() : QStringLiteral("plain "))
+                     + t.context + QLatin1Char('|') + t.text;
     QCOMPARE(found, texts);
 }
 
@@ -499,6 +338,98 @@ void TranslationsTest::toolkitTranslationsForSystemLocales()
         return;
     const QString copy = translator.translate("QLineEdit", "&Copy");
     QVERIFY2(!copy.isEmpty() && copy != QLatin1String("&Copy"), qPrintable(locale));
+}
+
+void TranslationsTest::oneTermPerThing_data()
+{
+    // In one language a thing has one name: every text whose English names it
+    // (`concept`, a pattern on the source text) uses `term`, and no text of the
+    // language uses the words to `avoid`, except the sources matched by
+    // `except` (the drive list's column header may keep naming the drive).
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("concept");
+    QTest::addColumn<QString>("except");
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("avoid");
+    const QString stick = QStringLiteral("\\b(drive|stick)\\b");
+    const QString header = QStringLiteral("^Drive;Label;$");
+    QTest::newRow("de stick") << "de" << stick << header << "USB-Stick" << "Laufwerk";
+    QTest::newRow("fr stick") << "fr" << stick << header << QString::fromUtf8("clé USB") << "lecteur";
+    QTest::newRow("it stick") << "it" << stick << header << "chiavetta USB" << QString::fromUtf8("\\bunità\\b");
+    QTest::newRow("es stick") << "es" << stick << header << "memoria USB" << "\\bunidad";
+    QTest::newRow("pt stick") << "pt" << stick << header << "pen USB" << "\\bunidade";
+    QTest::newRow("zh stick") << "zh" << stick << header << QString::fromUtf8("U 盘")
+                              << QString::fromUtf8("驱动器");
+    QTest::newRow("es delete") << "es" << "\\bdelete\\b" << "" << "elimin" << "\\bborr";
+    QTest::newRow("es archive") << "es" << "\\barchive\\b" << "" << "archivo de programas" << "paquete";
+    QTest::newRow("zh archive") << "zh" << "\\barchive\\b" << "" << QString::fromUtf8("程序包")
+                                << QString::fromUtf8("归档文件");
+    QTest::newRow("it kept") << "it" << "\\bwere kept\\b" << "" << "conservati" << "mantenut";
+    QTest::newRow("pt label") << "pt" << "\\bLabel\\b" << "" << "Etiqueta" << QString::fromUtf8("Rótulo");
+    QTest::newRow("fr window titles") << "fr" << "^(Load|Save|Delete|Import|Export) .*programs$" << ""
+                                      << "les programmes" << "^\\S+ des programmes";
+    QTest::newRow("fr Kelvane import") << "fr" << "^Kelvane import" << "" << "Importation Kelvane"
+                                       << "^Import Kelvane";
+}
+
+void TranslationsTest::oneTermPerThing()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, concept);
+    QFETCH(QString, except);
+    QFETCH(QString, term);
+    QFETCH(QString, avoid);
+    const QMap<QString, QString> shown = shownTranslations(lang);
+    QVERIFY(shown.size() > 20);
+    const QRegularExpression conceptPattern(concept, QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression exceptPattern(except);
+    const QRegularExpression avoidPattern(
+        avoid, QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    QStringList problems;
+    int named = 0;
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+        if (!except.isEmpty() && exceptPattern.match(it.key()).hasMatch())
+            continue;
+        if (avoidPattern.match(it.value()).hasMatch())
+            problems << QStringLiteral("\"%1\" for \"%2\" uses \"%3\"").arg(it.value(), it.key(), avoid);
+        if (!conceptPattern.match(it.key()).hasMatch())
+            continue;
+        ++named;
+        if (!it.value().contains(term, Qt::CaseInsensitive))
+            problems << QStringLiteral("\"%1\" for \"%2\" lacks \"%3\"").arg(it.value(), it.key(), term);
+    }
+    QVERIFY2(named > 0, "no text of the program names the thing");
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n  "))));
+}
+
+void TranslationsTest::headingsCapitalised_data()
+{
+    QTest::addColumn<QString>("lang");
+    for (const Language &language : Languages)
+        if (QLatin1String(language.code) != QLatin1String("en"))   // the English texts are the sources
+            QTest::newRow(language.code) << QString::fromLatin1(language.code);
+}
+
+// The column headers (";" separated lists) and the status bar's caption begin
+// with a capital letter wherever the language writes one.
+void TranslationsTest::headingsCapitalised()
+{
+    QFETCH(QString, lang);
+    const QMap<QString, QString> shown = shownTranslations(lang);
+    QStringList problems;
+    int headings = 0;
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+        if (!it.key().contains(QLatin1Char(';')) && it.key() != QLatin1String("opened program list: "))
+            continue;
+        ++headings;
+        for (const QString &piece : it.value().split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString heading = piece.trimmed();
+            if (!heading.isEmpty() && heading.at(0).isLower())
+                problems << QStringLiteral("\"%1\" (for \"%2\")").arg(heading, it.key());
+        }
+    }
+    QVERIFY(headings >= 4);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n  "))));
 }
 
 QTEST_MAIN(TranslationsTest)

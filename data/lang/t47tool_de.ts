@@ -155,7 +155,7 @@
         <location filename="../../src/app/menus.cpp" line="136"/>
         <location filename="../../src/programs/startup.cpp" line="204"/>
         <source>opened program list: </source>
-        <translation>geöffnete Programmliste: </translation>
+        <translation>Geöffnete Programmliste: </translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="211"/>
@@ -256,72 +256,72 @@
         <translation>Programmname</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="6"/>
+        <location filename="shipped_texts.cpp" line="11"/>
         <source>Metal</source>
         <translation>Metall</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="7"/>
+        <location filename="shipped_texts.cpp" line="12"/>
         <source>Opaquer</source>
         <translation>Opaker</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="8"/>
+        <location filename="shipped_texts.cpp" line="14"/>
         <source>Shoulder</source>
         <translation>Schulter</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="9"/>
+        <location filename="shipped_texts.cpp" line="5"/>
         <source>Dentin</source>
         <translation>Dentin</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="10"/>
+        <location filename="shipped_texts.cpp" line="8"/>
         <source>Incisal</source>
         <translation>Schneide</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="11"/>
+        <location filename="shipped_texts.cpp" line="3"/>
         <source>Add-on</source>
         <translation>Korrektur</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="12"/>
+        <location filename="shipped_texts.cpp" line="7"/>
         <source>Glaze</source>
         <translation>Glasur</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="13"/>
+        <location filename="shipped_texts.cpp" line="15"/>
         <source>Stain</source>
         <translation>Malfarbe</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="14"/>
+        <location filename="shipped_texts.cpp" line="4"/>
         <source>Bonder</source>
         <translation>Bonder</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="15"/>
+        <location filename="shipped_texts.cpp" line="6"/>
         <source>Gingiva</source>
         <translation>Gingiva</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="16"/>
+        <location filename="shipped_texts.cpp" line="10"/>
         <source>Liner</source>
         <translation>Liner</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="17"/>
+        <location filename="shipped_texts.cpp" line="16"/>
         <source>ZrVeneer</source>
         <translation>Zr-Verbl.</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="18"/>
+        <location filename="shipped_texts.cpp" line="9"/>
         <source>LS2</source>
         <translation>LS2</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="19"/>
+        <location filename="shipped_texts.cpp" line="13"/>
         <source>PressCer</source>
         <translation>Pressker.</translation>
     </message>
@@ -343,7 +343,7 @@
     <message>
         <location filename="../../src/transfer/sets.cpp" line="82"/>
         <source>existing programs;</source>
-        <translation>vorhandene Programme;</translation>
+        <translation>Vorhandene Programme;</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="91"/>
@@ -428,14 +428,14 @@
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="108"/>
         <source>Select USB drive:</source>
-        <translation>USB-Laufwerk auswählen:</translation>
+        <translation>USB-Stick auswählen:</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="38"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="44"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="50"/>
         <source>No drive selected!</source>
-        <translation>Kein Laufwerk ausgewählt!</translation>
+        <translation>Kein USB-Stick ausgewählt!</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pctransfer.cpp" line="74"/>
@@ -463,7 +463,7 @@
         <location filename="../../src/transfer/usbtransfer.cpp" line="114"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="119"/>
         <source>USB drive</source>
-        <translation>USB-Laufwerk</translation>
+        <translation>USB-Stick</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="115"/>
@@ -508,7 +508,7 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="148"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
-        <translation>Das Archiv ist für eine Programmliste zu groß oder enthält zu viele Dateien. Die geladenen Programme bleiben erhalten.</translation>
+        <translation>Das Archiv ist für einen Programmsatz zu groß oder enthält zu viele Dateien. Die geladenen Programme bleiben erhalten.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="167"/>

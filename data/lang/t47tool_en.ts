@@ -256,72 +256,72 @@
         <translation>Program name</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="6"/>
+        <location filename="shipped_texts.cpp" line="11"/>
         <source>Metal</source>
         <translation>Metal</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="7"/>
+        <location filename="shipped_texts.cpp" line="12"/>
         <source>Opaquer</source>
         <translation>Opaquer</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="8"/>
+        <location filename="shipped_texts.cpp" line="14"/>
         <source>Shoulder</source>
         <translation>Shoulder</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="9"/>
+        <location filename="shipped_texts.cpp" line="5"/>
         <source>Dentin</source>
         <translation>Dentin</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="10"/>
+        <location filename="shipped_texts.cpp" line="8"/>
         <source>Incisal</source>
         <translation>Incisal</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="11"/>
+        <location filename="shipped_texts.cpp" line="3"/>
         <source>Add-on</source>
         <translation>Add-on</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="12"/>
+        <location filename="shipped_texts.cpp" line="7"/>
         <source>Glaze</source>
         <translation>Glaze</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="13"/>
+        <location filename="shipped_texts.cpp" line="15"/>
         <source>Stain</source>
         <translation>Stain</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="14"/>
+        <location filename="shipped_texts.cpp" line="4"/>
         <source>Bonder</source>
         <translation>Bonder</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="15"/>
+        <location filename="shipped_texts.cpp" line="6"/>
         <source>Gingiva</source>
         <translation>Gingiva</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="16"/>
+        <location filename="shipped_texts.cpp" line="10"/>
         <source>Liner</source>
         <translation>Liner</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="17"/>
+        <location filename="shipped_texts.cpp" line="16"/>
         <source>ZrVeneer</source>
         <translation>ZrVeneer</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="18"/>
+        <location filename="shipped_texts.cpp" line="9"/>
         <source>LS2</source>
         <translation>LS2</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="19"/>
+        <location filename="shipped_texts.cpp" line="13"/>
         <source>PressCer</source>
         <translation>PressCer</translation>
     </message>

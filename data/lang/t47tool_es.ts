@@ -92,7 +92,7 @@
     <message>
         <location filename="../../src/app/menus.cpp" line="51"/>
         <source>&amp;Delete</source>
-        <translation>&amp;Borrar</translation>
+        <translation>E&amp;liminar</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="79"/>
@@ -155,7 +155,7 @@
         <location filename="../../src/app/menus.cpp" line="136"/>
         <location filename="../../src/programs/startup.cpp" line="204"/>
         <source>opened program list: </source>
-        <translation>lista de programas abierta: </translation>
+        <translation>Lista de programas abierta: </translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="211"/>
@@ -256,72 +256,72 @@
         <translation>Nombre del programa</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="6"/>
+        <location filename="shipped_texts.cpp" line="11"/>
         <source>Metal</source>
         <translation>Metal</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="7"/>
+        <location filename="shipped_texts.cpp" line="12"/>
         <source>Opaquer</source>
         <translation>Opaquer</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="8"/>
+        <location filename="shipped_texts.cpp" line="14"/>
         <source>Shoulder</source>
         <translation>Hombro</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="9"/>
+        <location filename="shipped_texts.cpp" line="5"/>
         <source>Dentin</source>
         <translation>Dentina</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="10"/>
+        <location filename="shipped_texts.cpp" line="8"/>
         <source>Incisal</source>
         <translation>Incisal</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="11"/>
+        <location filename="shipped_texts.cpp" line="3"/>
         <source>Add-on</source>
         <translation>Retoque</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="12"/>
+        <location filename="shipped_texts.cpp" line="7"/>
         <source>Glaze</source>
         <translation>Glaseado</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="13"/>
+        <location filename="shipped_texts.cpp" line="15"/>
         <source>Stain</source>
         <translation>Maquill.</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="14"/>
+        <location filename="shipped_texts.cpp" line="4"/>
         <source>Bonder</source>
         <translation>Bonder</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="15"/>
+        <location filename="shipped_texts.cpp" line="6"/>
         <source>Gingiva</source>
         <translation>Encía</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="16"/>
+        <location filename="shipped_texts.cpp" line="10"/>
         <source>Liner</source>
         <translation>Liner</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="17"/>
+        <location filename="shipped_texts.cpp" line="16"/>
         <source>ZrVeneer</source>
         <translation>Cerám. Zr</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="18"/>
+        <location filename="shipped_texts.cpp" line="9"/>
         <source>LS2</source>
         <translation>LS2</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="19"/>
+        <location filename="shipped_texts.cpp" line="13"/>
         <source>PressCer</source>
         <translation>Prensada</translation>
     </message>
@@ -338,12 +338,12 @@
     <message>
         <location filename="../../src/transfer/sets.cpp" line="46"/>
         <source>Delete programs</source>
-        <translation>Borrar programas</translation>
+        <translation>Eliminar programas</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="82"/>
         <source>existing programs;</source>
-        <translation>programas existentes;</translation>
+        <translation>Programas existentes;</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="91"/>
@@ -372,7 +372,7 @@
     <message>
         <location filename="../../src/transfer/sets.cpp" line="194"/>
         <source>not allowed in filename!</source>
-        <translation>no permitidos en el nombre de archivo</translation>
+        <translation>¡no permitidos en el nombre de archivo!</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="197"/>
@@ -398,7 +398,7 @@
     <message>
         <location filename="../../src/transfer/sets.cpp" line="258"/>
         <source>Can not delete %1 programs</source>
-        <translation>No se pueden borrar los programas %1</translation>
+        <translation>No se pueden eliminar los programas %1</translation>
     </message>
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="33"/>
@@ -428,14 +428,14 @@
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="108"/>
         <source>Select USB drive:</source>
-        <translation>Seleccione la unidad USB:</translation>
+        <translation>Seleccione la memoria USB:</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="38"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="44"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="50"/>
         <source>No drive selected!</source>
-        <translation>¡No se ha seleccionado ninguna unidad!</translation>
+        <translation>¡No se ha seleccionado ninguna memoria USB!</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pctransfer.cpp" line="74"/>
@@ -463,7 +463,7 @@
         <location filename="../../src/transfer/usbtransfer.cpp" line="114"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="119"/>
         <source>USB drive</source>
-        <translation>Unidad USB</translation>
+        <translation>Memoria USB</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="115"/>
@@ -473,7 +473,7 @@
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="134"/>
         <source>Delete existing file?</source>
-        <translation>¿Borrar el archivo existente?</translation>
+        <translation>¿Eliminar el archivo existente?</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="155"/>
@@ -493,7 +493,7 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="99"/>
         <source>Export failed: the archive could not be created.</source>
-        <translation>Error en la exportación: no se pudo crear el paquete.</translation>
+        <translation>Error en la exportación: no se pudo crear el archivo de programas.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="133"/>
@@ -508,7 +508,7 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="148"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
-        <translation>El archivo de programas es demasiado grande o contiene demasiados archivos. Se han conservado los programas cargados.</translation>
+        <translation>El archivo de programas es demasiado grande o contiene demasiados archivos para ser un conjunto de programas. Se han conservado los programas cargados.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="167"/>
@@ -533,12 +533,12 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="198"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
-        <translation>El paquete está dañado o no contiene programas. Se han conservado los programas cargados.</translation>
+        <translation>El archivo de programas está dañado o no contiene programas. Se han conservado los programas cargados.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="202"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
-        <translation>Se han omitido los archivos demasiado grandes para ser programas.</translation>
+        <translation>Se han omitido los archivos del archivo de programas que son demasiado grandes para ser programas.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pctransfer.cpp" line="32"/>

@@ -155,7 +155,7 @@
         <location filename="../../src/app/menus.cpp" line="136"/>
         <location filename="../../src/programs/startup.cpp" line="204"/>
         <source>opened program list: </source>
-        <translation>liste de programmes ouverte&#xa0;: </translation>
+        <translation>Liste de programmes ouverte&#xa0;: </translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="211"/>
@@ -256,79 +256,79 @@
         <translation>Nom du programme</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="6"/>
+        <location filename="shipped_texts.cpp" line="11"/>
         <source>Metal</source>
         <translation>Métal</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="7"/>
+        <location filename="shipped_texts.cpp" line="12"/>
         <source>Opaquer</source>
         <translation>Opaque</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="8"/>
+        <location filename="shipped_texts.cpp" line="14"/>
         <source>Shoulder</source>
         <translation>Épaulem.</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="9"/>
+        <location filename="shipped_texts.cpp" line="5"/>
         <source>Dentin</source>
         <translation>Dentine</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="10"/>
+        <location filename="shipped_texts.cpp" line="8"/>
         <source>Incisal</source>
         <translation>Incisal</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="11"/>
+        <location filename="shipped_texts.cpp" line="3"/>
         <source>Add-on</source>
         <translation>Retouche</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="12"/>
+        <location filename="shipped_texts.cpp" line="7"/>
         <source>Glaze</source>
         <translation>Glaçure</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="13"/>
+        <location filename="shipped_texts.cpp" line="15"/>
         <source>Stain</source>
         <translation>Maquill.</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="14"/>
+        <location filename="shipped_texts.cpp" line="4"/>
         <source>Bonder</source>
         <translation>Bonder</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="15"/>
+        <location filename="shipped_texts.cpp" line="6"/>
         <source>Gingiva</source>
         <translation>Gencive</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="16"/>
+        <location filename="shipped_texts.cpp" line="10"/>
         <source>Liner</source>
         <translation>Liner</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="17"/>
+        <location filename="shipped_texts.cpp" line="16"/>
         <source>ZrVeneer</source>
         <translation>Céram. Zr</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="18"/>
+        <location filename="shipped_texts.cpp" line="9"/>
         <source>LS2</source>
         <translation>LS2</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="19"/>
+        <location filename="shipped_texts.cpp" line="13"/>
         <source>PressCer</source>
         <translation>Pressée</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="38"/>
         <source>Load programs</source>
-        <translation>Charger des programmes</translation>
+        <translation>Charger les programmes</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="42"/>
@@ -338,12 +338,12 @@
     <message>
         <location filename="../../src/transfer/sets.cpp" line="46"/>
         <source>Delete programs</source>
-        <translation>Supprimer des programmes</translation>
+        <translation>Supprimer les programmes</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="82"/>
         <source>existing programs;</source>
-        <translation>programmes existants;</translation>
+        <translation>Programmes existants;</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="91"/>
@@ -408,7 +408,7 @@
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="36"/>
         <source>Import programs</source>
-        <translation>Importer des programmes</translation>
+        <translation>Importer les programmes</translation>
     </message>
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="39"/>
@@ -435,7 +435,7 @@
         <location filename="../../src/transfer/usbtransfer.cpp" line="44"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="50"/>
         <source>No drive selected!</source>
-        <translation>Aucun lecteur sélectionné&#xa0;!</translation>
+        <translation>Aucune clé USB sélectionnée&#xa0;!</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pctransfer.cpp" line="74"/>
@@ -503,12 +503,12 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="140"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
-        <translation>L&apos;archive ne peut pas être lue sur cet ordinateur : la bibliothèque d&apos;archives est absente. Les programmes chargés ont été conservés.</translation>
+        <translation>L&apos;archive ne peut pas être lue sur cet ordinateur&#xa0;: la bibliothèque d&apos;archives est absente. Les programmes chargés ont été conservés.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="148"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
-        <translation>L&apos;archive est trop volumineuse ou contient trop de fichiers pour une liste de programmes. Les programmes chargés ont été conservés.</translation>
+        <translation>L&apos;archive est trop volumineuse ou contient trop de fichiers pour être un jeu de programmes. Les programmes chargés ont été conservés.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="167"/>
@@ -528,7 +528,7 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="192"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
-        <translation>Les programmes n&apos;ont pas pu être extraits entièrement (le disque est-il plein ?). Les programmes chargés ont été conservés.</translation>
+        <translation>Les programmes n&apos;ont pas pu être extraits entièrement (le disque est-il plein&#xa0;?). Les programmes chargés ont été conservés.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="198"/>
@@ -564,7 +564,7 @@
     <message>
         <location filename="../../src/transfer/pctransfer.cpp" line="69"/>
         <source>This folder is used by the program itself. Please select another folder!</source>
-        <translation>Ce dossier est utilisé par le programme lui-même. Veuillez sélectionner un autre dossier !</translation>
+        <translation>Ce dossier est utilisé par le programme lui-même. Veuillez sélectionner un autre dossier&#xa0;!</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pctransfer.cpp" line="83"/>
@@ -589,7 +589,7 @@
     <message>
         <location filename="../../src/transfer/kelvane.cpp" line="90"/>
         <source>Kelvane import: </source>
-        <translation>Import Kelvane&#xa0;: </translation>
+        <translation>Importation Kelvane&#xa0;: </translation>
     </message>
     <message>
         <location filename="../../src/transfer/kelvane.cpp" line="85"/>

@@ -155,7 +155,7 @@
         <location filename="../../src/app/menus.cpp" line="136"/>
         <location filename="../../src/programs/startup.cpp" line="204"/>
         <source>opened program list: </source>
-        <translation>elenco programmi aperto: </translation>
+        <translation>Elenco programmi aperto: </translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="211"/>
@@ -256,72 +256,72 @@
         <translation>Nome del programma</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="6"/>
+        <location filename="shipped_texts.cpp" line="11"/>
         <source>Metal</source>
         <translation>Metallo</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="7"/>
+        <location filename="shipped_texts.cpp" line="12"/>
         <source>Opaquer</source>
         <translation>Opaco</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="8"/>
+        <location filename="shipped_texts.cpp" line="14"/>
         <source>Shoulder</source>
         <translation>Spalla</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="9"/>
+        <location filename="shipped_texts.cpp" line="5"/>
         <source>Dentin</source>
         <translation>Dentina</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="10"/>
+        <location filename="shipped_texts.cpp" line="8"/>
         <source>Incisal</source>
         <translation>Incisale</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="11"/>
+        <location filename="shipped_texts.cpp" line="3"/>
         <source>Add-on</source>
         <translation>Ritocco</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="12"/>
+        <location filename="shipped_texts.cpp" line="7"/>
         <source>Glaze</source>
         <translation>Glasura</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="13"/>
+        <location filename="shipped_texts.cpp" line="15"/>
         <source>Stain</source>
         <translation>Supercol.</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="14"/>
+        <location filename="shipped_texts.cpp" line="4"/>
         <source>Bonder</source>
         <translation>Bonder</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="15"/>
+        <location filename="shipped_texts.cpp" line="6"/>
         <source>Gingiva</source>
         <translation>Gengiva</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="16"/>
+        <location filename="shipped_texts.cpp" line="10"/>
         <source>Liner</source>
         <translation>Liner</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="17"/>
+        <location filename="shipped_texts.cpp" line="16"/>
         <source>ZrVeneer</source>
         <translation>Ceram. Zr</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="18"/>
+        <location filename="shipped_texts.cpp" line="9"/>
         <source>LS2</source>
         <translation>LS2</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="19"/>
+        <location filename="shipped_texts.cpp" line="13"/>
         <source>PressCer</source>
         <translation>Pressata</translation>
     </message>
@@ -343,7 +343,7 @@
     <message>
         <location filename="../../src/transfer/sets.cpp" line="82"/>
         <source>existing programs;</source>
-        <translation>programmi esistenti;</translation>
+        <translation>Programmi esistenti;</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="91"/>
@@ -428,14 +428,14 @@
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="108"/>
         <source>Select USB drive:</source>
-        <translation>Seleziona l&apos;unità USB:</translation>
+        <translation>Seleziona la chiavetta USB:</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="38"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="44"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="50"/>
         <source>No drive selected!</source>
-        <translation>Nessuna unità selezionata!</translation>
+        <translation>Nessuna chiavetta USB selezionata!</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pctransfer.cpp" line="74"/>
@@ -463,7 +463,7 @@
         <location filename="../../src/transfer/usbtransfer.cpp" line="114"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="119"/>
         <source>USB drive</source>
-        <translation>Unità USB</translation>
+        <translation>Chiavetta USB</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="115"/>
@@ -508,7 +508,7 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="148"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
-        <translation>L&apos;archivio è troppo grande o contiene troppi file per un elenco di programmi. I programmi caricati sono stati conservati.</translation>
+        <translation>L&apos;archivio è troppo grande o contiene troppi file per essere un gruppo di programmi. I programmi caricati sono stati conservati.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="167"/>
@@ -533,7 +533,7 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="198"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
-        <translation>L&apos;archivio è danneggiato o non contiene programmi. I programmi caricati sono stati mantenuti.</translation>
+        <translation>L&apos;archivio è danneggiato o non contiene programmi. I programmi caricati sono stati conservati.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="202"/>
@@ -594,7 +594,7 @@
     <message>
         <location filename="../../src/transfer/kelvane.cpp" line="85"/>
         <source>The Kelvane file could not be read. The loaded programs were kept.</source>
-        <translation>Impossibile leggere il file Kelvane. I programmi caricati sono stati mantenuti.</translation>
+        <translation>Impossibile leggere il file Kelvane. I programmi caricati sono stati conservati.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/kelvane.cpp" line="96"/>

@@ -155,7 +155,7 @@
         <location filename="../../src/app/menus.cpp" line="136"/>
         <location filename="../../src/programs/startup.cpp" line="204"/>
         <source>opened program list: </source>
-        <translation>lista de programas aberta: </translation>
+        <translation>Lista de programas aberta: </translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="211"/>
@@ -256,72 +256,72 @@
         <translation>Nome do programa</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="6"/>
+        <location filename="shipped_texts.cpp" line="11"/>
         <source>Metal</source>
         <translation>Metal</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="7"/>
+        <location filename="shipped_texts.cpp" line="12"/>
         <source>Opaquer</source>
         <translation>Opaco</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="8"/>
+        <location filename="shipped_texts.cpp" line="14"/>
         <source>Shoulder</source>
         <translation>Ombro</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="9"/>
+        <location filename="shipped_texts.cpp" line="5"/>
         <source>Dentin</source>
         <translation>Dentina</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="10"/>
+        <location filename="shipped_texts.cpp" line="8"/>
         <source>Incisal</source>
         <translation>Incisal</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="11"/>
+        <location filename="shipped_texts.cpp" line="3"/>
         <source>Add-on</source>
         <translation>Correção</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="12"/>
+        <location filename="shipped_texts.cpp" line="7"/>
         <source>Glaze</source>
         <translation>Glaze</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="13"/>
+        <location filename="shipped_texts.cpp" line="15"/>
         <source>Stain</source>
         <translation>Pigmento</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="14"/>
+        <location filename="shipped_texts.cpp" line="4"/>
         <source>Bonder</source>
         <translation>Bonder</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="15"/>
+        <location filename="shipped_texts.cpp" line="6"/>
         <source>Gingiva</source>
         <translation>Gengiva</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="16"/>
+        <location filename="shipped_texts.cpp" line="10"/>
         <source>Liner</source>
         <translation>Liner</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="17"/>
+        <location filename="shipped_texts.cpp" line="16"/>
         <source>ZrVeneer</source>
         <translation>Cerâm. Zr</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="18"/>
+        <location filename="shipped_texts.cpp" line="9"/>
         <source>LS2</source>
         <translation>LS2</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="19"/>
+        <location filename="shipped_texts.cpp" line="13"/>
         <source>PressCer</source>
         <translation>Prensada</translation>
     </message>
@@ -343,7 +343,7 @@
     <message>
         <location filename="../../src/transfer/sets.cpp" line="82"/>
         <source>existing programs;</source>
-        <translation>programas existentes;</translation>
+        <translation>Programas existentes;</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="91"/>
@@ -423,19 +423,19 @@
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="73"/>
         <source>Drive;Label;</source>
-        <translation>Unidade;Rótulo;</translation>
+        <translation>Unidade;Etiqueta;</translation>
     </message>
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="108"/>
         <source>Select USB drive:</source>
-        <translation>Selecione a unidade USB:</translation>
+        <translation>Selecione a pen USB:</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="38"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="44"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="50"/>
         <source>No drive selected!</source>
-        <translation>Nenhuma unidade selecionada!</translation>
+        <translation>Nenhuma pen USB selecionada!</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pctransfer.cpp" line="74"/>
@@ -463,7 +463,7 @@
         <location filename="../../src/transfer/usbtransfer.cpp" line="114"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="119"/>
         <source>USB drive</source>
-        <translation>Unidade USB</translation>
+        <translation>Pen USB</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="115"/>
@@ -508,7 +508,7 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="148"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
-        <translation>O arquivo é demasiado grande ou contém demasiados ficheiros para uma lista de programas. Os programas carregados foram mantidos.</translation>
+        <translation>O arquivo é demasiado grande ou contém demasiados ficheiros para ser um conjunto de programas. Os programas carregados foram mantidos.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="167"/>

@@ -256,72 +256,72 @@
         <translation>程序名称</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="6"/>
+        <location filename="shipped_texts.cpp" line="11"/>
         <source>Metal</source>
         <translation>金属</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="7"/>
+        <location filename="shipped_texts.cpp" line="12"/>
         <source>Opaquer</source>
         <translation>遮色</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="8"/>
+        <location filename="shipped_texts.cpp" line="14"/>
         <source>Shoulder</source>
         <translation>肩台瓷</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="9"/>
+        <location filename="shipped_texts.cpp" line="5"/>
         <source>Dentin</source>
         <translation>牙本质</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="10"/>
+        <location filename="shipped_texts.cpp" line="8"/>
         <source>Incisal</source>
         <translation>切端</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="11"/>
+        <location filename="shipped_texts.cpp" line="3"/>
         <source>Add-on</source>
         <translation>修正</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="12"/>
+        <location filename="shipped_texts.cpp" line="7"/>
         <source>Glaze</source>
         <translation>釉料</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="13"/>
+        <location filename="shipped_texts.cpp" line="15"/>
         <source>Stain</source>
         <translation>染色</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="14"/>
+        <location filename="shipped_texts.cpp" line="4"/>
         <source>Bonder</source>
         <translation>结合剂</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="15"/>
+        <location filename="shipped_texts.cpp" line="6"/>
         <source>Gingiva</source>
         <translation>牙龈</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="16"/>
+        <location filename="shipped_texts.cpp" line="10"/>
         <source>Liner</source>
         <translation>内衬</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="17"/>
+        <location filename="shipped_texts.cpp" line="16"/>
         <source>ZrVeneer</source>
         <translation>氧化锆饰瓷</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="18"/>
+        <location filename="shipped_texts.cpp" line="9"/>
         <source>LS2</source>
         <translation>二硅酸锂</translation>
     </message>
     <message>
-        <location filename="program_file_texts.h" line="19"/>
+        <location filename="shipped_texts.cpp" line="13"/>
         <source>PressCer</source>
         <translation>铸瓷</translation>
     </message>
@@ -435,7 +435,7 @@
         <location filename="../../src/transfer/usbtransfer.cpp" line="44"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="50"/>
         <source>No drive selected!</source>
-        <translation>未选择驱动器！</translation>
+        <translation>未选择 U 盘！</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pctransfer.cpp" line="74"/>
@@ -463,7 +463,7 @@
         <location filename="../../src/transfer/usbtransfer.cpp" line="114"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="119"/>
         <source>USB drive</source>
-        <translation>USB 驱动器</translation>
+        <translation>U 盘</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="115"/>
@@ -493,7 +493,7 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="99"/>
         <source>Export failed: the archive could not be created.</source>
-        <translation>导出失败：无法创建归档文件。</translation>
+        <translation>导出失败：无法创建程序包。</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="133"/>
@@ -508,7 +508,7 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="148"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
-        <translation>程序包过大或包含的文件过多，不是有效的程序列表。已保留已加载的程序。</translation>
+        <translation>程序包过大或包含的文件过多，不是有效的程序组。已保留已加载的程序。</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="167"/>
@@ -533,7 +533,7 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="198"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
-        <translation>归档文件已损坏或不包含程序。已保留已加载的程序。</translation>
+        <translation>程序包已损坏或不包含程序。已保留已加载的程序。</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="202"/>

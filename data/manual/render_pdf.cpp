@@ -25,6 +25,8 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
+#include <QPainterPath>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -166,18 +168,136 @@ qreal pageEnd(qreal start, qreal height, qreal documentEnd, const std::vector<Sp
     return end > start + 1 ? end : start + height;
 }
 
+// A paint device that hands everything painted on it to another painter,
+// except the text whose baseline lies outside a band of that painter's
+// device. The text layout draws a paragraph's line just above its clip as
+// well (and the clip only hides it): in a PDF hidden text is still text,
+// which search and copy find twice when a paragraph goes on over a page end.
+class TextBandDevice : public QPaintDevice
+{
+public:
+    TextBandDevice(QPainter &target, qreal top, qreal bottom) : engine(target, top, bottom) {}
+    QPaintEngine *paintEngine() const override { return &engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        // The target's measures, so that fonts resolve as on the target.
+        const QPaintDevice &device = *engine.target.device();
+        switch (metric) {
+        case PdmWidth: return device.width();
+        case PdmHeight: return device.height();
+        case PdmWidthMM: return device.widthMM();
+        case PdmHeightMM: return device.heightMM();
+        case PdmNumColors: return device.colorCount();
+        case PdmDepth: return device.depth();
+        case PdmDpiX: return device.logicalDpiX();
+        case PdmDpiY: return device.logicalDpiY();
+        case PdmPhysicalDpiX: return device.physicalDpiX();
+        case PdmPhysicalDpiY: return device.physicalDpiY();
+        case PdmDevicePixelRatio: return device.devicePixelRatio();
+        case PdmDevicePixelRatioScaled: return int(device.devicePixelRatioF() * devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        Engine(QPainter &target, qreal top, qreal bottom)
+            : QPaintEngine(AllFeatures), target(target), top(top), bottom(bottom)
+        {
+        }
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return User; }
+
+        void updateState(const QPaintEngineState &state) override
+        {
+            const DirtyFlags dirty = state.state();
+            if (dirty & DirtyTransform)
+                target.setTransform(state.transform());
+            if (dirty & DirtyPen)
+                target.setPen(state.pen());
+            if (dirty & DirtyBrush)
+                target.setBrush(state.brush());
+            if (dirty & DirtyBrushOrigin)
+                target.setBrushOrigin(state.brushOrigin());
+            if (dirty & DirtyFont)
+                target.setFont(state.font());
+            if (dirty & DirtyBackground)
+                target.setBackground(state.backgroundBrush());
+            if (dirty & DirtyBackgroundMode)
+                target.setBackgroundMode(state.backgroundMode());
+            if (dirty & DirtyHints)
+                target.setRenderHints(state.renderHints());
+            if (dirty & DirtyCompositionMode)
+                target.setCompositionMode(state.compositionMode());
+            if (dirty & DirtyOpacity)
+                target.setOpacity(state.opacity());
+            if (dirty & DirtyClipEnabled)
+                target.setClipping(state.isClipEnabled());
+            if (dirty & DirtyClipRegion)
+                target.setClipRegion(state.clipRegion(), state.clipOperation());
+            if (dirty & DirtyClipPath)
+                target.setClipPath(state.clipPath(), state.clipOperation());
+        }
+        void drawPath(const QPainterPath &path) override { target.drawPath(path); }
+        void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override
+        {
+            if (mode == PolylineMode)
+                target.drawPolyline(points, count);
+            else
+                target.drawPolygon(points, count, mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
+        }
+        void drawPixmap(const QRectF &r, const QPixmap &pixmap, const QRectF &source) override
+        {
+            target.drawPixmap(r, pixmap, source);
+        }
+        void drawImage(const QRectF &r, const QImage &image, const QRectF &source,
+                       Qt::ImageConversionFlags flags) override
+        {
+            target.drawImage(r, image, source, flags);
+        }
+        void drawTextItem(const QPointF &p, const QTextItem &item) override
+        {
+            const qreal baseline = target.transform().map(p).y();
+            if (baseline > top && baseline <= bottom)
+                target.drawTextItem(p, item);
+        }
+
+        QPainter &target;
+
+    private:
+        const qreal top;
+        const qreal bottom;
+    };
+
+    mutable Engine engine;
+};
+
 // Draws the stretch [top, bottom) of the laid-out document at `origin`, and
 // the page number at the bottom right as QTextDocument::print() places it.
 void drawPage(QPainter &painter, const QTextDocument &document, const QRectF &page, qreal margin,
               qreal top, qreal bottom, int number)
 {
+    // The text of the stretch lies between these, in the painter's coordinates.
     painter.save();
-    painter.translate(margin, margin - top);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = QRectF(0, top, page.width() - 2 * margin, bottom - top);
-    context.palette.setColor(QPalette::Text, Qt::black);
-    painter.setClipRect(context.clip);
-    document.documentLayout()->draw(&painter, context);
+    const QTransform world = painter.transform();
+    const qreal bandTop = world.map(QPointF(0, margin)).y();
+    const qreal bandBottom = world.map(QPointF(0, margin + bottom - top)).y();
+    {
+        TextBandDevice band(painter, qMin(bandTop, bandBottom), qMax(bandTop, bandBottom));
+        QPainter stretch(&band);
+        stretch.setTransform(world);
+        stretch.translate(margin, margin - top);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = QRectF(0, top, page.width() - 2 * margin, bottom - top);
+        context.palette.setColor(QPalette::Text, Qt::black);
+        stretch.setClipRect(context.clip);
+        document.documentLayout()->draw(&stretch, context);
+    }
     painter.restore();
 
     // Sized for the resolution the document was laid out for, so that a
@@ -264,8 +384,13 @@ int main(int argc, char *argv[])
     std::vector<Span> spans;
     std::vector<qreal> breaks;
     collectSpans(document, &spans, &breaks);
+    // The document ends in blank space (the margins of its last blocks); a
+    // page is begun only while text or a table row is left to place.
+    qreal contentEnd = 0;
+    for (const Span &span : spans)
+        contentEnd = std::max(contentEnd, span.bottom);
     std::vector<std::pair<qreal, qreal>> pages;
-    for (qreal top = 0; top < documentEnd - 1;) {
+    for (qreal top = 0; top < contentEnd - 1;) {
         const qreal bottom = pageEnd(top, bodyHeight, documentEnd, spans, breaks);
         pages.push_back({top, bottom});
         top = bottom;
