@@ -423,10 +423,11 @@ struct ChildResult
     }
 };
 
-// Runs this executable as a child in `mode`, optionally behind a command
-// (setpriv, unshare ...), in `workDir` with `home` as HOME.
+// Runs this executable (or a copy of it) as a child in `mode`, optionally
+// behind a command (setpriv, unshare ...), in `workDir` with `home` as HOME.
 ChildResult runChild(const QStringList &args, const QString &workDir = QString(),
-                     const QString &home = QString(), const QStringList &wrapper = QStringList())
+                     const QString &home = QString(), const QStringList &wrapper = QStringList(),
+                     const QString &executable = QCoreApplication::applicationFilePath())
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -438,7 +439,7 @@ ChildResult runChild(const QStringList &args, const QString &workDir = QString()
     if (!workDir.isEmpty())
         process.setWorkingDirectory(workDir);
     QStringList arguments = args;
-    QString program = QCoreApplication::applicationFilePath();
+    QString program = executable;
     if (!wrapper.isEmpty()) {
         arguments = wrapper.mid(1) + QStringList{program} + args;
         program = wrapper.first();
@@ -516,30 +517,6 @@ public:
 const char NoSmallDisk[] =
     "full-disk cases need a small tmpfs: run as root where mount works, or where "
     "'unshare -m' / 'unshare -r -m' may mount one";
-
-bool canRunAsNobody()
-{
-    return ::geteuid() == 0
-           && QProcess::execute(QStringLiteral("setpriv"),
-                                {"--reuid=65534", "--regid=65534", "--clear-groups", "true"})
-                  == 0;
-}
-
-// Makes a tree readable but not writable for everyone else.
-void makeReadOnlyForOthers(const QString &root)
-{
-    const auto dirMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                         | QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup
-                         | QFileDevice::ExeGroup;
-    const auto fileMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
-                          | QFileDevice::ReadGroup;
-    QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile::setPermissions(path, it.fileInfo().isDir() ? dirMode : fileMode);
-    }
-    QFile::setPermissions(root, dirMode);
-}
 
 } // namespace
 
@@ -1032,8 +1009,10 @@ void BadInputTest::fullDiskCloseKeepsStateFiles()
 
 void BadInputTest::readOnlyFoldersAreReportedNotLost()
 {
-    if (!canRunAsNobody())
-        QSKIP("read-only cases run as an unprivileged user: needs root and setpriv");
+    const UnprivilegedChild nobody;
+    if (!nobody.unusable().isEmpty())
+        QSKIP(qPrintable(QStringLiteral("read-only cases run as an unprivileged user: ")
+                         + nobody.unusable()));
     QTemporaryDir dir;
     const QString set = dir.filePath(QStringLiteral("set"));
     writeSet(set, {validProgram("old 1"), validProgram("old 2"), validProgram("old 3")});
@@ -1043,11 +1022,10 @@ void BadInputTest::readOnlyFoldersAreReportedNotLost()
     writeTestFile(userData + QStringLiteral("/lang.dat"), "it");
     writeTestFile(userData + QStringLiteral("/settings.dat"), "0");
     QDir().mkpath(userData + QStringLiteral("/programs"));
-    makeReadOnlyForOthers(dir.path());
+    openToAllUsers(dir.path());
 
-    const ChildResult child = runChild(
-        {"readonly", set, home}, QString(), QString(),
-        {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "env", "TMPDIR=/tmp"});
+    const ChildResult child
+        = runChild({"readonly", set, home}, QString(), QString(), nobody.wrapper(), nobody.executable());
     QVERIFY2(child.ran(), child.report().constData());
     QCOMPARE(child.number("language"), 3);
     QCOMPARE(child.number("written"), 0);

@@ -11,9 +11,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QtTest>
 #include <unistd.h>
@@ -362,22 +360,8 @@ private slots:
     // of an unprivileged user.
     void failedSaveKeepsTheOldSet()
     {
-        if (geteuid() == 0) {
-            const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-            if (setpriv.isEmpty())
-                QSKIP("running as root without setpriv: permissions cannot be tested");
-            QProcess child;
-            child.setProcessChannelMode(QProcess::MergedChannels);
-            child.start(setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups",
-                                  QCoreApplication::applicationFilePath(), "failedSaveKeepsTheOldSet"});
-            QVERIFY(child.waitForFinished(120000));
-            const QByteArray out = child.readAll();
-            if (out.contains("SKIP"))
-                QSKIP("the unprivileged user cannot run the test");
-            QVERIFY2(child.exitCode() == 0 && out.contains("PASS   : TestSets::failedSaveKeepsTheOldSet"),
-                     out.constData());
-            return;
-        }
+        if (geteuid() == 0)
+            RUN_AS_UNPRIVILEGED_USER();
         Library lib;
         lib.editList(12, "Old");
         lib.save(QStringLiteral("Kept"));
