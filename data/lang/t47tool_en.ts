@@ -374,6 +374,11 @@
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp"/>
+        <source>could not delete folder!</source>
+        <translation>could not delete folder!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
         <source>Programs could not be saved!</source>
         <translation>Programs could not be saved!</translation>
     </message>

@@ -374,6 +374,11 @@
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp"/>
+        <source>could not delete folder!</source>
+        <translation>¡no se pudo borrar la carpeta!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
         <source>Programs could not be saved!</source>
         <translation>¡No se pudieron guardar los programas!</translation>
     </message>

@@ -374,6 +374,11 @@
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp"/>
+        <source>could not delete folder!</source>
+        <translation>impossibile eliminare la cartella!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
         <source>Programs could not be saved!</source>
         <translation>Impossibile salvare i programmi!</translation>
     </message>

@@ -374,6 +374,11 @@
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp"/>
+        <source>could not delete folder!</source>
+        <translation>não foi possível eliminar a pasta!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
         <source>Programs could not be saved!</source>
         <translation>Não foi possível guardar os programas!</translation>
     </message>

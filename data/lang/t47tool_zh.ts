@@ -374,6 +374,11 @@
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp"/>
+        <source>could not delete folder!</source>
+        <translation>无法删除文件夹！</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp"/>
         <source>Programs could not be saved!</source>
         <translation>无法保存程序！</translation>
     </message>

@@ -224,7 +224,7 @@ void T47progs::saveWindowOk()
         return;
     }
     if (oldLeft)
-        diagnostic("could not delete folder\n");
+        fail(tr("could not delete folder!"));
 
     saveWindow->close();
     if (quitAfterSave == 1)
