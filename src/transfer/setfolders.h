@@ -43,7 +43,8 @@ enum class SetReplace { Replaced, TargetBlocked, Failed };
 // be moved, the old folder's files could not be removed), the old set is
 // left or put back as it was and the staging folder removed. A set that is a
 // link to a folder elsewhere is replaced as a link. `oldNotRemoved` is set
-// when the moved-aside old folder could not be removed completely.
+// when the moved-aside old folder could not be removed completely (what
+// could not be removed, old files only, stays there under a hidden name).
 SetReplace replaceSetFolder(const QString &staging, const QString &target,
                             bool *oldNotRemoved = nullptr);
 
