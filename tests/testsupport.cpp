@@ -111,6 +111,21 @@ UnprivilegedChild::UnprivilegedChild()
     }
     copy = dir.path() + QLatin1Char('/') + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     copyBuiltData(dir.path() + QStringLiteral("/data"));
+    environment << QStringLiteral("TMPDIR=") + dir.path() + QStringLiteral("/tmp")
+                << QLatin1String(DataDirVariable) + QLatin1Char('=') + dir.path() + QStringLiteral("/data");
+    // A sanitizer's suppressions file named in the checkout: the child reads a copy.
+    const QString suppressions = QStringLiteral("suppressions=");
+    for (const char *variable : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        QStringList options = qEnvironmentVariable(variable).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        for (QString &option : options) {
+            if (!option.startsWith(suppressions))
+                continue;
+            const QString file = dir.path() + QLatin1Char('/') + QLatin1String(variable) + QStringLiteral(".supp");
+            QFile::copy(option.mid(suppressions.size()), file);
+            option = suppressions + file;
+            environment << QLatin1String(variable) + QLatin1Char('=') + options.join(QLatin1Char(':'));
+        }
+    }
     const bool copied = QFile::copy(QCoreApplication::applicationFilePath(), copy)
                         && QDir().mkdir(dir.path() + QStringLiteral("/tmp"));
     openToAllUsers(dir.path());
@@ -138,9 +153,7 @@ QStringList UnprivilegedChild::wrapper() const
     QStringList command{QStringLiteral("setpriv")};
     for (const char *option : NobodyOptions)
         command << QLatin1String(option);
-    command << QStringLiteral("env") << QStringLiteral("TMPDIR=") + dir.path() + QStringLiteral("/tmp")
-            << QLatin1String(DataDirVariable) + QLatin1Char('=') + dir.path() + QStringLiteral("/data");
-    return command;
+    return command << QStringLiteral("env") << environment;
 }
 
 QStringList UnprivilegedChild::command(const QStringList &arguments) const

@@ -71,9 +71,9 @@ public:
     UnprivilegedChild();
     // Empty when the child can run; otherwise why not, for QSKIP.
     QString unusable() const { return reason; }
-    // setpriv and its arguments, then `env` with the child's data folder and
-    // a temporary folder it may write: put the executable and its
-    // arguments after it.
+    // setpriv and its arguments, then `env` with the child's data folder, a
+    // temporary folder it may write and copies of sanitizer suppression
+    // files: put the executable and its arguments after it.
     QStringList wrapper() const;
     QString executable() const { return copy; }
     // The whole command, program first.
@@ -88,6 +88,7 @@ private:
     QTemporaryDir dir;
     QString copy;
     QString reason;
+    QStringList environment;   // NAME=value for the child
 };
 
 // Inside a test function run as root: runs the same function (and data row)
