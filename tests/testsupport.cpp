@@ -14,21 +14,28 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
 #include <QTemporaryFile>
 #include <archive.h>
 #include <archive_entry.h>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #ifndef T47_BUILD_DATA_DIR
 #error "T47_BUILD_DATA_DIR must name the built data folder"
 #endif
 
+const char DataDirVariable[] = "T47_TEST_DATA_DIR";
+
 QString builtDataDir()
 {
+    if (qEnvironmentVariableIsSet(DataDirVariable))
+        return qEnvironmentVariable(DataDirVariable);
     return QStringLiteral(T47_BUILD_DATA_DIR);
 }
 
@@ -53,14 +60,127 @@ TestFolders::TestFolders(Content content)
     QDir(dir.path()).mkpath(QStringLiteral("home"));
     QDir(dir.path()).mkpath(QStringLiteral("start"));
     qputenv("HOME", home().toLocal8Bit());
-    if (content == WithData) {
-        const QString data = builtDataDir();
-        QDir().mkpath(start() + QStringLiteral("/data"));
-        QFile::copy(data + QStringLiteral("/empty.xml"), start() + QStringLiteral("/data/empty.xml"));
-        copyTree(data + QStringLiteral("/programs"), start() + QStringLiteral("/data/programs"));
-        copyTree(data + QStringLiteral("/lang"), start() + QStringLiteral("/data/lang"));
-    }
+    if (content == WithData)
+        copyBuiltData(start() + QStringLiteral("/data"));
     QDir::setCurrent(start());
+}
+
+void copyBuiltData(const QString &dataFolder)
+{
+    const QString data = builtDataDir();
+    QDir().mkpath(dataFolder);
+    QFile::copy(data + QStringLiteral("/empty.xml"), dataFolder + QStringLiteral("/empty.xml"));
+    copyTree(data + QStringLiteral("/programs"), dataFolder + QStringLiteral("/programs"));
+    copyTree(data + QStringLiteral("/lang"), dataFolder + QStringLiteral("/lang"));
+}
+
+namespace {
+
+const char *const NobodyOptions[] = {"--reuid=65534", "--regid=65534", "--clear-groups"};
+const int ChildTestTimeLimitMs = 120000;
+
+} // namespace
+
+void openToAllUsers(const QString &root)
+{
+    const auto fileMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                          | QFileDevice::ReadOther;
+    const auto folderMode = fileMode | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                            | QFileDevice::ExeOther;
+    QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile::setPermissions(path, it.fileInfo().isDir() ? folderMode : fileMode);
+    }
+    QFile::setPermissions(root, folderMode);
+}
+
+UnprivilegedChild::UnprivilegedChild()
+{
+    if (::geteuid() != 0) {
+        reason = QStringLiteral("only root can run a test as another user");
+        return;
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()) {
+        reason = QStringLiteral("setpriv is not installed: permissions cannot be tested as root");
+        return;
+    }
+    if (!dir.isValid()) {
+        reason = QStringLiteral("no temporary folder for a copy of the test");
+        return;
+    }
+    copy = dir.path() + QLatin1Char('/') + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    copyBuiltData(dir.path() + QStringLiteral("/data"));
+    environment << QStringLiteral("TMPDIR=") + dir.path() + QStringLiteral("/tmp")
+                << QLatin1String(DataDirVariable) + QLatin1Char('=') + dir.path() + QStringLiteral("/data");
+    // A sanitizer's suppressions file named in the checkout: the child reads a copy.
+    const QString suppressions = QStringLiteral("suppressions=");
+    for (const char *variable : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        QStringList options = qEnvironmentVariable(variable).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        for (QString &option : options) {
+            if (!option.startsWith(suppressions))
+                continue;
+            const QString file = dir.path() + QLatin1Char('/') + QLatin1String(variable) + QStringLiteral(".supp");
+            QFile::copy(option.mid(suppressions.size()), file);
+            option = suppressions + file;
+            environment << QLatin1String(variable) + QLatin1Char('=') + options.join(QLatin1Char(':'));
+        }
+    }
+    const bool copied = QFile::copy(QCoreApplication::applicationFilePath(), copy)
+                        && QDir().mkdir(dir.path() + QStringLiteral("/tmp"));
+    openToAllUsers(dir.path());
+    QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::ExeOwner
+                                    | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+    // Everyone may write the child's temporary folder, as /tmp.
+    const bool writable = ::chmod(QFile::encodeName(dir.path() + QStringLiteral("/tmp")).constData(),
+                                  S_ISVTX | S_IRWXU | S_IRWXG | S_IRWXO)
+                          == 0;
+    QStringList probe;
+    for (const char *option : NobodyOptions)
+        probe << QLatin1String(option);
+    probe << QStringLiteral("test") << QStringLiteral("-x") << copy << QStringLiteral("-a")
+          << QStringLiteral("-r") << dir.path() + QStringLiteral("/data/empty.xml");
+    if (!copied || !writable)
+        reason = QStringLiteral("the test could not be copied into %1").arg(dir.path());
+    else if (QProcess::execute(QStringLiteral("setpriv"), probe) != 0)
+        reason = QStringLiteral("the unprivileged user cannot reach the copy of the test in %1: "
+                                "every folder above it must be open to all users (set TMPDIR)")
+                     .arg(dir.path());
+}
+
+QStringList UnprivilegedChild::wrapper() const
+{
+    QStringList command{QStringLiteral("setpriv")};
+    for (const char *option : NobodyOptions)
+        command << QLatin1String(option);
+    return command << QStringLiteral("env") << environment;
+}
+
+QStringList UnprivilegedChild::command(const QStringList &arguments) const
+{
+    return wrapper() + QStringList{copy} + arguments;
+}
+
+UnprivilegedChild::Outcome UnprivilegedChild::runCurrentTest(QByteArray *output) const
+{
+    QString function = QLatin1String(QTest::currentTestFunction());
+    if (QTest::currentDataTag())
+        function += QLatin1Char(':') + QLatin1String(QTest::currentDataTag());
+    const QStringList arguments = command({function});
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(arguments.first(), arguments.mid(1));
+    const bool finished = child.waitForFinished(ChildTestTimeLimitMs);
+    if (!finished)
+        child.kill();
+    child.waitForFinished();
+    *output = child.readAll();
+    if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0
+        || !output->contains("Totals: "))
+        return Failed;
+    if (output->contains("SKIP   : "))
+        return Skipped;
+    return output->contains(", 0 failed, 0 skipped, ") ? Passed : Failed;
 }
 
 TestFolders::~TestFolders()

@@ -47,8 +47,64 @@ private:
     QString oldCwd;
 };
 
-// The built data folder (template, sets, translations, manuals).
+// The built data folder (template, sets, translations, manuals); a child run
+// from a copy of it is told where that copy is by DataDirVariable.
 QString builtDataDir();
+extern const char DataDirVariable[];
+// Copies what a start folder's data folder needs (template, preinstalled
+// sets, translations) from the built data folder into `dataFolder`.
+void copyBuiltData(const QString &dataFolder);
+
+// Makes a tree readable (its folders enterable) by every user, and writable
+// by its owner only.
+void openToAllUsers(const QString &root);
+
+// Runs this test executable again as the unprivileged user nobody through
+// setpriv, for cases that root would pass by ignoring file permissions. The
+// child runs from a copy of the executable and of the built data in a fresh
+// temporary folder that user can reach, so the checkout may lie in a folder
+// that only root can enter (a clone in root's home folder). The executable
+// links only the system's shared libraries, which every user can reach.
+class UnprivilegedChild
+{
+public:
+    UnprivilegedChild();
+    // Empty when the child can run; otherwise why not, for QSKIP.
+    QString unusable() const { return reason; }
+    // setpriv and its arguments, then `env` with the child's data folder, a
+    // temporary folder it may write and copies of sanitizer suppression
+    // files: put the executable and its arguments after it.
+    QStringList wrapper() const;
+    QString executable() const { return copy; }
+    // The whole command, program first.
+    QStringList command(const QStringList &arguments) const;
+
+    // Runs the current test function (and data row) of the copy and waits
+    // for it; `output` receives what it printed.
+    enum Outcome { Passed, Skipped, Failed };
+    Outcome runCurrentTest(QByteArray *output) const;
+
+private:
+    QTemporaryDir dir;
+    QString copy;
+    QString reason;
+    QStringList environment;   // NAME=value for the child
+};
+
+// Inside a test function run as root: runs the same function (and data row)
+// as the unprivileged user instead, takes over its outcome and returns.
+#define RUN_AS_UNPRIVILEGED_USER()                                                   \
+    do {                                                                             \
+        const UnprivilegedChild nobody_;                                             \
+        if (!nobody_.unusable().isEmpty())                                           \
+            QSKIP(qPrintable(nobody_.unusable()));                                   \
+        QByteArray output_;                                                          \
+        const UnprivilegedChild::Outcome outcome_ = nobody_.runCurrentTest(&output_); \
+        if (outcome_ == UnprivilegedChild::Skipped)                                  \
+            QSKIP("the unprivileged user cannot run this test here");                \
+        QVERIFY2(outcome_ == UnprivilegedChild::Passed, output_.constData());        \
+        return;                                                                      \
+    } while (false)
 
 // Opens the main window as main() does and waits until it is shown.
 std::unique_ptr<T47progs> openMainWindow();

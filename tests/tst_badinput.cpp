@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
@@ -298,33 +299,54 @@ int childFullDiskRewrite(const QString &mount)
     return 0;
 }
 
-// First run on a disk that fills during the copy of the preinstalled sets: the
-// version is not recorded, so the next start (with room again) copies all.
-int childFullDiskFirstRun(const QString &mount)
+// Files of the preinstalled sets in the per-user programs folder.
+int preinstalledFiles(const QString &sets)
+{
+    int count = 0;
+    for (const QString &set : QDir(sets).entryList({QStringLiteral("_*")}, QDir::Dirs))
+        count += countFiles(sets + QLatin1Char('/') + set);
+    return count;
+}
+
+// First run on a disk with at most `leave` bytes free: the copy of the
+// preinstalled sets is cut short and the version is not recorded, so the next
+// start (with room again) copies all. With `saveBetween`, room comes back
+// while the first run goes on, and a set is saved in it.
+int childFullDiskFirstRun(const QString &mount, qint64 leave, bool saveBetween)
 {
     TestFolders folders;
     const QString home = mount + QStringLiteral("/home");
-    QDir().mkpath(home);
+    QDir().mkpath(home + QStringLiteral("/AppData/Local"));
     qputenv("HOME", QFile::encodeName(home));
     const QString userData = home + QStringLiteral("/AppData/Local/t47tool_data");
+    const QString sets = userData + QStringLiteral("/programs");
     const QString versionFile = userData + QStringLiteral("/version.txt");
     const int shipped = countFiles(folders.start() + QStringLiteral("/data/programs"));
     say("shipped", shipped);
 
-    fillDisk(mount, 48 * 1024);
+    fillDisk(mount, leave);
     {
         MessageAnswerer answerer;
-        auto w = std::make_unique<T47progs>();
-        say("copied", countFiles(userData + QStringLiteral("/programs")));
+        auto w = openMainWindow();
+        say("copied", preinstalledFiles(sets));
         say("version", QString::fromLatin1(TestFolders::readFile(versionFile).trimmed()));
+        say("messages", answerer.texts.size());
         say("copyMessages", answerer.texts.count(QStringLiteral("Programme konnten nicht kopiert werden!"))
                                 + answerer.texts.count(QStringLiteral("Could not copy programs!")));
+        if (saveBetween) {
+            QFile::remove(mount + QStringLiteral("/filler"));
+            setEditList(*w, {namedProgram("Mine")}, 0);
+            w->saveAction->trigger();
+            QTest::keyClicks(w->setNameEdit, QStringLiteral("Mine"));
+            QTest::mouseClick(findOkButton(w->saveWindow), Qt::LeftButton);
+            say("saved", countFiles(sets + QStringLiteral("/Mine")));
+        }
     }
     QFile::remove(mount + QStringLiteral("/filler"));
     {
         MessageAnswerer answerer;
-        auto w = std::make_unique<T47progs>();
-        say("copied2", countFiles(userData + QStringLiteral("/programs")));
+        auto w = openMainWindow();
+        say("copied2", preinstalledFiles(sets));
         say("version2", QString::fromLatin1(TestFolders::readFile(versionFile).trimmed()));
         say("messages2", answerer.texts.size());
     }
@@ -392,7 +414,8 @@ int childMain(const QStringList &args)
     if (mode == QLatin1String("fulldisk-rewrite"))
         return childFullDiskRewrite(args.value(1));
     if (mode == QLatin1String("fulldisk-firstrun"))
-        return childFullDiskFirstRun(args.value(1));
+        return childFullDiskFirstRun(args.value(1), args.value(2).toLongLong(),
+                                     args.value(3) == QLatin1String("save"));
     if (mode == QLatin1String("fulldisk-close"))
         return childFullDiskClose(args.value(1));
     if (mode == QLatin1String("readonly"))
@@ -423,10 +446,11 @@ struct ChildResult
     }
 };
 
-// Runs this executable as a child in `mode`, optionally behind a command
-// (setpriv, unshare ...), in `workDir` with `home` as HOME.
+// Runs this executable (or a copy of it) as a child in `mode`, optionally
+// behind a command (setpriv, unshare ...), in `workDir` with `home` as HOME.
 ChildResult runChild(const QStringList &args, const QString &workDir = QString(),
-                     const QString &home = QString(), const QStringList &wrapper = QStringList())
+                     const QString &home = QString(), const QStringList &wrapper = QStringList(),
+                     const QString &executable = QCoreApplication::applicationFilePath())
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -438,7 +462,7 @@ ChildResult runChild(const QStringList &args, const QString &workDir = QString()
     if (!workDir.isEmpty())
         process.setWorkingDirectory(workDir);
     QStringList arguments = args;
-    QString program = QCoreApplication::applicationFilePath();
+    QString program = executable;
     if (!wrapper.isEmpty()) {
         arguments = wrapper.mid(1) + QStringList{program} + args;
         program = wrapper.first();
@@ -517,30 +541,6 @@ const char NoSmallDisk[] =
     "full-disk cases need a small tmpfs: run as root where mount works, or where "
     "'unshare -m' / 'unshare -r -m' may mount one";
 
-bool canRunAsNobody()
-{
-    return ::geteuid() == 0
-           && QProcess::execute(QStringLiteral("setpriv"),
-                                {"--reuid=65534", "--regid=65534", "--clear-groups", "true"})
-                  == 0;
-}
-
-// Makes a tree readable but not writable for everyone else.
-void makeReadOnlyForOthers(const QString &root)
-{
-    const auto dirMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                         | QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup
-                         | QFileDevice::ExeGroup;
-    const auto fileMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther
-                          | QFileDevice::ReadGroup;
-    QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile::setPermissions(path, it.fileInfo().isDir() ? dirMode : fileMode);
-    }
-    QFile::setPermissions(root, dirMode);
-}
-
 } // namespace
 
 class BadInputTest : public QObject
@@ -566,6 +566,7 @@ private slots:
     void atomicWriterKeepsOldFileOnFailure();
     void workFilesReplaceWhateverStandsInTheWay();
     void fullDiskRewriteKeepsTheOldSet();
+    void fullDiskFirstRunCopiesAgainLater_data();
     void fullDiskFirstRunCopiesAgainLater();
     void fullDiskCloseKeepsStateFiles();
     void readOnlyFoldersAreReportedNotLost();
@@ -1000,19 +1001,36 @@ void BadInputTest::fullDiskRewriteKeepsTheOldSet()
     QCOMPARE(child.number("renewed"), 10);
 }
 
+void BadInputTest::fullDiskFirstRunCopiesAgainLater_data()
+{
+    QTest::addColumn<int>("leave");   // bytes left free on the disk
+    QTest::addColumn<bool>("saveBetween");
+    QTest::newRow("room for the version file") << 48 * 1024 << false;
+    QTest::newRow("not even the version file") << 0 << false;
+    QTest::newRow("not even the version file, a set saved before the next start") << 0 << true;
+}
+
+// One message for the whole failed copy, and the copy is made again at the
+// next start, however little room the first one had.
 void BadInputTest::fullDiskFirstRunCopiesAgainLater()
 {
+    QFETCH(int, leave);
+    QFETCH(bool, saveBetween);
     SmallDisk disk;
     if (!disk.usable)
         QSKIP(NoSmallDisk);
-    const ChildResult child = runChild({"fulldisk-firstrun", disk.point}, QString(), QString(), disk.wrapper);
+    const ChildResult child = runChild({"fulldisk-firstrun", disk.point, QString::number(leave),
+                                        saveBetween ? QStringLiteral("save") : QString()},
+                                       QString(), QString(), disk.wrapper);
     QVERIFY2(child.ran(), child.report().constData());
     const int shipped = child.number("shipped");
     QVERIFY(shipped > 10);
     QVERIFY2(child.number("copied") < shipped, child.report().constData());
-    QVERIFY(child.number("copyMessages") > 0);
+    QVERIFY2(child.number("copyMessages") == 1 && child.number("messages") == 1, child.report().constData());
     QVERIFY(child.value("version") != QLatin1String("v1.0.8"));
-    QCOMPARE(child.number("copied2"), shipped);
+    if (saveBetween)
+        QCOMPARE(child.number("saved"), 1);
+    QVERIFY2(child.number("copied2") == shipped, child.report().constData());
     QCOMPARE(child.value("version2"), QStringLiteral("v1.0.8"));
     QCOMPARE(child.number("messages2"), 0);
 }
@@ -1032,8 +1050,10 @@ void BadInputTest::fullDiskCloseKeepsStateFiles()
 
 void BadInputTest::readOnlyFoldersAreReportedNotLost()
 {
-    if (!canRunAsNobody())
-        QSKIP("read-only cases run as an unprivileged user: needs root and setpriv");
+    const UnprivilegedChild nobody;
+    if (!nobody.unusable().isEmpty())
+        QSKIP(qPrintable(QStringLiteral("read-only cases run as an unprivileged user: ")
+                         + nobody.unusable()));
     QTemporaryDir dir;
     const QString set = dir.filePath(QStringLiteral("set"));
     writeSet(set, {validProgram("old 1"), validProgram("old 2"), validProgram("old 3")});
@@ -1043,11 +1063,10 @@ void BadInputTest::readOnlyFoldersAreReportedNotLost()
     writeTestFile(userData + QStringLiteral("/lang.dat"), "it");
     writeTestFile(userData + QStringLiteral("/settings.dat"), "0");
     QDir().mkpath(userData + QStringLiteral("/programs"));
-    makeReadOnlyForOthers(dir.path());
+    openToAllUsers(dir.path());
 
-    const ChildResult child = runChild(
-        {"readonly", set, home}, QString(), QString(),
-        {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "env", "TMPDIR=/tmp"});
+    const ChildResult child
+        = runChild({"readonly", set, home}, QString(), QString(), nobody.wrapper(), nobody.executable());
     QVERIFY2(child.ran(), child.report().constData());
     QCOMPARE(child.number("language"), 3);
     QCOMPARE(child.number("written"), 0);

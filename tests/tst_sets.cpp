@@ -9,13 +9,15 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QtTest>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -75,6 +77,52 @@ QStringList programFiles(int count)
         names.append(programFileName(k));
     return names;
 }
+
+QStringList subFoldersIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Everything beside the sets, hidden entries included.
+QStringList libraryEntries(const QString &library)
+{
+    return QDir(library).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Marks a file or folder unchangeable (it can be neither removed nor moved,
+// not even by root) or changeable again; false when the user or the file
+// system cannot.
+bool setUnchangeable(const QString &path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+// Makes everything below `root` changeable again when it goes, wherever a
+// test moved it, so that the temporary folders can be removed.
+struct ChangeableAtEnd
+{
+    QString root;
+    ~ChangeableAtEnd()
+    {
+        QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (!it.fileInfo().isSymLink())
+                setUnchangeable(path, false);
+        }
+    }
+};
 
 // Runs `act` inside the application's event loop; true when the program asked
 // the application to quit, false when the loop was still running `ms` after
@@ -302,6 +350,145 @@ private slots:
             QCOMPARE(filesIn(target), QStringList{"pro_001.xml"});
     }
 
+    void removingASetFolder_data()
+    {
+        QTest::addColumn<QString>("kind");   // "files", "sub-folder" or "link"
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("files only") << "files" << true;
+        QTest::newRow("a sub-folder of the user's") << "sub-folder" << false;
+        QTest::newRow("a link to a folder elsewhere") << "link" << true;
+    }
+
+    void removingASetFolder()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, removed);
+        QTemporaryDir dir;
+        const QString set = dir.path() + "/programs/Set";
+        const QString elsewhere = dir.path() + "/elsewhere";
+        writeTestFile(elsewhere + "/pro_001.xml", "kept");
+        writeTestFile(elsewhere + "/.hidden", "kept");
+        if (kind == "link") {
+            QVERIFY(QDir().mkpath(dir.path() + "/programs"));
+            QVERIFY(QFile::link(elsewhere, set));
+        } else {
+            writeTestFile(set + "/pro_001.xml", "old");
+            writeTestFile(set + "/.hidden", "old");
+            if (kind == "sub-folder")
+                writeTestFile(set + "/photos/kiln.jpg", "mine");
+        }
+        QStringList failed;
+        QCOMPARE(removeSetFolder(set, [&](const QString &path) { failed << path; }), removed);
+        QVERIFY(failed.isEmpty());
+        QCOMPARE(QFileInfo(set).isSymLink(), false);
+        QCOMPARE(QFileInfo::exists(set), !removed);
+        if (kind == "sub-folder") {
+            QCOMPARE(filesIn(set), QStringList());
+            QCOMPARE(TestFolders::readFile(set + "/photos/kiln.jpg"), QByteArray("mine"));
+        }
+        QCOMPARE(filesIn(elsewhere), (QStringList{".hidden", "pro_001.xml"}));
+    }
+
+    // A set whose folder is a link to a folder elsewhere: Delete removes the
+    // link, touches nothing in the folder it points to, and lists the set no
+    // more.
+    void deletingALinkedSet_data()
+    {
+        QTest::addColumn<bool>("withOk");
+        QTest::newRow("double click") << false;
+        QTest::newRow("click and OK") << true;
+    }
+
+    void deletingALinkedSet()
+    {
+        QFETCH(bool, withOk);
+        Library lib;
+        QTemporaryDir elsewhere;
+        writeTestFile(elsewhere.path() + "/pro_001.xml", programFileBytes(namedProgram("Elsewhere")));
+        writeTestFile(elsewhere.path() + "/notes.txt", "mine");
+        QVERIFY(QFile::link(elsewhere.path(), lib.set("Linked")));
+        lib.editList(1);
+        lib.save(QStringLiteral("Own"));
+
+        lib.w->deleteAction->trigger();
+        QTableWidget *list = lib.w->deleteSetTable;
+        QCOMPARE(lib.listed(list), (QStringList{"Linked", "Own"}));
+        const QByteArray out = captureStdout([&] {
+            if (withOk) {
+                clickCell(list, 0);
+                lib.click(lib.w->deleteWindow, "ok");
+            } else {
+                doubleClickCell(list, 0);
+            }
+        });
+        QCOMPARE(out, "delete folder: " + lib.set("Linked").toUtf8() + " \n");
+        QVERIFY(!QFileInfo(lib.set("Linked")).isSymLink());
+        QCOMPARE(filesIn(elsewhere.path()), (QStringList{"notes.txt", "pro_001.xml"}));
+        QCOMPARE(lib.listed(list), QStringList{"Own"});
+        QVERIFY(selectedRows(list).isEmpty());
+        QVERIFY(lib.answerer.texts.isEmpty());
+        QVERIFY(lib.w->deleteWindow->isVisible());
+        QCOMPARE(filesIn(lib.set("Own")), programFiles(1));
+    }
+
+    // Save over a set that holds more than program files. The user's
+    // sub-folders stay with the set and nothing is hidden beside the sets; a
+    // save that cannot take its sub-folders along keeps the old set as it
+    // was; an old folder that cannot be removed completely is reported.
+    void overwritingASetWithSubFolders_data()
+    {
+        QTest::addColumn<QString>("locked");   // what is made unchangeable, if anything
+        QTest::addColumn<QStringList>("messages");
+        const QString question = QStringLiteral("Overwrite existing program?");
+        QTest::newRow("sub-folders go with the set") << "" << QStringList{question};
+        QTest::newRow("a sub-folder that cannot be moved")
+            << "photos" << QStringList{question, "Could not access path!"};
+        QTest::newRow("an old file that cannot be removed")
+            << "notes.txt" << QStringList{question, "could not delete folder!"};
+    }
+
+    void overwritingASetWithSubFolders()
+    {
+        QFETCH(QString, locked);
+        QFETCH(QStringList, messages);
+        Library lib;
+        const ChangeableAtEnd changeable{lib.sets()};
+        lib.editList(4, "Old");
+        lib.save(QStringLiteral("Kiln"));
+        const QString set = lib.set("Kiln");
+        writeTestFile(set + "/notes.txt", "old notes");
+        writeTestFile(set + "/archive/2025/pro_001.xml", "kept");
+        writeTestFile(set + "/photos/kiln.jpg", "kept");
+        writeTestFile(set + "/.settings/view", "kept");
+        const QStringList oldFiles = QStringList{"notes.txt"} + programFiles(4);
+        const QByteArray oldFirst = TestFolders::readFile(set + "/pro_001.xml");
+        if (!locked.isEmpty() && !setUnchangeable(set + "/" + locked, true))
+            QSKIP("files cannot be made unchangeable here (needs root and a file system that can)");
+
+        lib.editList(2, "New");
+        lib.save(QStringLiteral("Kiln"));
+        QCOMPARE(lib.answerer.texts, messages);
+        const bool saved = messages.last() != "Could not access path!";
+        QCOMPARE(lib.w->saveWindow->isVisible(), !saved);
+        QCOMPARE(lib.w->centralPanel->isEnabled(), saved);
+        // The user's sub-folders are in the set, whatever happened.
+        QCOMPARE(subFoldersIn(set), (QStringList{".settings", "archive", "photos"}));
+        QCOMPARE(TestFolders::readFile(set + "/archive/2025/pro_001.xml"), QByteArray("kept"));
+        QCOMPARE(TestFolders::readFile(set + "/photos/kiln.jpg"), QByteArray("kept"));
+        QCOMPARE(TestFolders::readFile(set + "/.settings/view"), QByteArray("kept"));
+        if (!saved) {
+            QCOMPARE(filesIn(set), oldFiles);
+            QCOMPARE(TestFolders::readFile(set + "/pro_001.xml"), oldFirst);
+        } else {
+            QCOMPARE(filesIn(set), programFiles(2));
+            Program first;
+            QVERIFY(readProgramFile(set + "/pro_001.xml", first));
+            QCOMPARE(valueAt(first, progkey::DefaultName), std::string("New1"));
+        }
+        if (locked != "notes.txt")   // else what could not be removed is left aside
+            QCOMPARE(libraryEntries(lib.sets()), (QStringList{"Kiln", "_QUMA_Press", "__QUMA_Standard_2026"}));
+    }
+
     void closePrompt_data()
     {
         QTest::addColumn<int>("programs");
@@ -356,28 +543,23 @@ private slots:
         QVERIFY(lib.w->centralPanel->isEnabled());
     }
 
-    // A library folder that cannot be written: the old set stays as it was,
-    // the Save window stays open, and the close prompt's save does not quit.
-    // Root ignores permissions, so as root the case runs in a child process
-    // of an unprivileged user.
+    // A library folder or set folder that cannot be written: the old set
+    // stays as it was, nothing is hidden beside the sets, the Save window
+    // stays open, and the close prompt's save does not quit. Root ignores
+    // permissions, so as root the case runs in a child process of an
+    // unprivileged user.
+    void failedSaveKeepsTheOldSet_data()
+    {
+        QTest::addColumn<bool>("setFolder");   // else the library folder is read-only
+        QTest::newRow("library read-only") << false;
+        QTest::newRow("set folder read-only") << true;
+    }
+
     void failedSaveKeepsTheOldSet()
     {
-        if (geteuid() == 0) {
-            const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
-            if (setpriv.isEmpty())
-                QSKIP("running as root without setpriv: permissions cannot be tested");
-            QProcess child;
-            child.setProcessChannelMode(QProcess::MergedChannels);
-            child.start(setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups",
-                                  QCoreApplication::applicationFilePath(), "failedSaveKeepsTheOldSet"});
-            QVERIFY(child.waitForFinished(120000));
-            const QByteArray out = child.readAll();
-            if (out.contains("SKIP"))
-                QSKIP("the unprivileged user cannot run the test");
-            QVERIFY2(child.exitCode() == 0 && out.contains("PASS   : TestSets::failedSaveKeepsTheOldSet"),
-                     out.constData());
-            return;
-        }
+        QFETCH(bool, setFolder);
+        if (geteuid() == 0)
+            RUN_AS_UNPRIVILEGED_USER();
         Library lib;
         lib.editList(12, "Old");
         lib.save(QStringLiteral("Kept"));
@@ -386,14 +568,16 @@ private slots:
 
         lib.editList(5, "New");
         lib.w->quitAfterSave = 1;
-        QFile::setPermissions(lib.sets(), QFile::ReadOwner | QFile::ExeOwner);
+        const QString readOnly = setFolder ? lib.set("Kept") : lib.sets();
+        QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner);
         const bool quit = quitsDuring([&] { lib.save(QStringLiteral("Kept")); }, 500);
-        QFile::setPermissions(lib.sets(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!quit);
         QCOMPARE(lib.answerer.texts, (QStringList{"Overwrite existing program?", "Could not access path!"}));
         QVERIFY(lib.w->saveWindow->isVisible());
         QCOMPARE(filesIn(lib.set("Kept")), programFiles(12));
         QCOMPARE(TestFolders::readFile(lib.set("Kept") + "/pro_001.xml"), oldFirst);
+        QCOMPARE(libraryEntries(lib.sets()), (QStringList{"Kept", "_QUMA_Press", "__QUMA_Standard_2026"}));
     }
 };
 

@@ -172,12 +172,9 @@ private slots:
                  (QStringList{"Could not create AppData directory!", "Could not create Local directory!",
                               "Could not create home working directory!",
                               "Could not create home programs directory!"}));
-        int copies = 0;
-        for (const QString &set : shippedSets())
-            copies += shippedCount(set);
-        QCOMPARE(answerer.texts.count("Could not create program directory!"), shippedSets().size());
-        QCOMPARE(answerer.texts.count("Could not copy programs!"), copies);
-        QCOMPARE(answerer.texts.size(), 4 + shippedSets().size() + copies);
+        // One message each for the whole copy, not one per folder or file.
+        QCOMPARE(answerer.texts.mid(4),
+                 (QStringList{"Could not create program directory!", "Could not copy programs!"}));
         for (const QString &style : answerer.styleSheets)
             QVERIFY(style.contains("rgb(255,0,0)"));
         // The program still starts with its start-up set.

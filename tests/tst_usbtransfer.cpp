@@ -7,9 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
-#include <QProcess>
 #include <QProgressBar>
-#include <QStandardPaths>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -386,22 +384,8 @@ void UsbTransferTest::exportFailures()
 // a child process of this same test.
 void UsbTransferTest::exportToReadOnlyStick()
 {
-    if (geteuid() == 0) {
-        if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
-            QSKIP("running as root without setpriv: a read-only folder cannot be tested");
-        QProcess child;
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QStringLiteral("setpriv"),
-                    {"--reuid=65534", "--regid=65534", "--clear-groups", QCoreApplication::applicationFilePath(),
-                     "exportToReadOnlyStick"});
-        QVERIFY(child.waitForFinished(120000));
-        const QByteArray out = child.readAll();
-        if (out.contains("cannot be tested as this user"))
-            QSKIP("the unprivileged user cannot run this test here");
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
-        QVERIFY2(out.contains("PASS   : UsbTransferTest::exportToReadOnlyStick()"), out.constData());
-        return;
-    }
+    if (geteuid() == 0)
+        RUN_AS_UNPRIVILEGED_USER();
     TestFolders folders;
     if (!QFileInfo(builtDataDir()).isReadable() || !QFileInfo::exists(folders.start() + QStringLiteral("/data/empty.xml")))
         QSKIP("the built data cannot be tested as this user");

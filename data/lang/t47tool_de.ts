@@ -169,27 +169,27 @@
         <translation>Die Programmdatei %1 konnte nicht gelesen werden. Nur die Programme davor wurden geladen.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="232"/>
+        <location filename="../../src/programs/startup.cpp" line="233"/>
         <source>Could not create home working directory!</source>
         <translation>Arbeitsverzeichnis im Benutzerordner konnte nicht erstellt werden!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="240"/>
+        <location filename="../../src/programs/startup.cpp" line="241"/>
         <source>Could not create home programs directory!</source>
         <translation>Programmverzeichnis im Benutzerordner konnte nicht erstellt werden!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="254"/>
+        <location filename="../../src/programs/startup.cpp" line="274"/>
         <source>Could not create program directory!</source>
         <translation>Programmverzeichnis konnte nicht erstellt werden!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="262"/>
+        <location filename="../../src/programs/startup.cpp" line="276"/>
         <source>Could not copy programs!</source>
         <translation>Programme konnten nicht kopiert werden!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="318"/>
+        <location filename="../../src/programs/startup.cpp" line="328"/>
         <source>Save programs selection?</source>
         <translation>Programmauswahl speichern?</translation>
     </message>
@@ -353,7 +353,7 @@
     <message>
         <location filename="../../src/transfer/kelvane.cpp" line="56"/>
         <location filename="../../src/transfer/sets.cpp" line="149"/>
-        <location filename="../../src/transfer/sets.cpp" line="276"/>
+        <location filename="../../src/transfer/sets.cpp" line="282"/>
         <source>No program selected!</source>
         <translation>Kein Programm ausgewählt!</translation>
     </message>
@@ -385,18 +385,23 @@
         <translation>Vorhandenes Programm überschreiben?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="213"/>
-        <location filename="../../src/transfer/sets.cpp" line="223"/>
+        <location filename="../../src/transfer/sets.cpp" line="219"/>
+        <location filename="../../src/transfer/sets.cpp" line="229"/>
         <source>Could not access path!</source>
         <translation>Auf den Pfad konnte nicht zugegriffen werden!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="218"/>
+        <location filename="../../src/transfer/sets.cpp" line="224"/>
         <source>Programs could not be saved!</source>
         <translation>Die Programme konnten nicht gespeichert werden!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="258"/>
+        <location filename="../../src/transfer/sets.cpp" line="233"/>
+        <source>could not delete folder!</source>
+        <translation>Ordner konnte nicht gelöscht werden!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp" line="264"/>
         <source>Can not delete %1 programs</source>
         <translation>%1-Programme können nicht gelöscht werden</translation>
     </message>

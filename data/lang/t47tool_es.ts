@@ -169,27 +169,27 @@
         <translation>No se pudo leer el archivo de programa %1. Solo se cargaron los programas anteriores.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="232"/>
+        <location filename="../../src/programs/startup.cpp" line="233"/>
         <source>Could not create home working directory!</source>
         <translation>¡No se pudo crear la carpeta de trabajo del usuario!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="240"/>
+        <location filename="../../src/programs/startup.cpp" line="241"/>
         <source>Could not create home programs directory!</source>
         <translation>¡No se pudo crear la carpeta de programas del usuario!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="254"/>
+        <location filename="../../src/programs/startup.cpp" line="274"/>
         <source>Could not create program directory!</source>
         <translation>¡No se pudo crear la carpeta de programas!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="262"/>
+        <location filename="../../src/programs/startup.cpp" line="276"/>
         <source>Could not copy programs!</source>
         <translation>¡No se pudieron copiar los programas!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="318"/>
+        <location filename="../../src/programs/startup.cpp" line="328"/>
         <source>Save programs selection?</source>
         <translation>¿Guardar la selección de programas?</translation>
     </message>
@@ -353,7 +353,7 @@
     <message>
         <location filename="../../src/transfer/kelvane.cpp" line="56"/>
         <location filename="../../src/transfer/sets.cpp" line="149"/>
-        <location filename="../../src/transfer/sets.cpp" line="276"/>
+        <location filename="../../src/transfer/sets.cpp" line="282"/>
         <source>No program selected!</source>
         <translation>¡No se ha seleccionado ningún programa!</translation>
     </message>
@@ -385,18 +385,23 @@
         <translation>¿Sobrescribir el programa existente?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="213"/>
-        <location filename="../../src/transfer/sets.cpp" line="223"/>
+        <location filename="../../src/transfer/sets.cpp" line="219"/>
+        <location filename="../../src/transfer/sets.cpp" line="229"/>
         <source>Could not access path!</source>
         <translation>¡No se pudo acceder a la ruta!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="218"/>
+        <location filename="../../src/transfer/sets.cpp" line="224"/>
         <source>Programs could not be saved!</source>
         <translation>¡No se pudieron guardar los programas!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="258"/>
+        <location filename="../../src/transfer/sets.cpp" line="233"/>
+        <source>could not delete folder!</source>
+        <translation>¡no se pudo eliminar la carpeta!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp" line="264"/>
         <source>Can not delete %1 programs</source>
         <translation>No se pueden eliminar los programas %1</translation>
     </message>

@@ -169,27 +169,27 @@
         <translation>Le fichier programme %1 n&apos;a pas pu être lu. Seuls les programmes qui le précèdent ont été chargés.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="232"/>
+        <location filename="../../src/programs/startup.cpp" line="233"/>
         <source>Could not create home working directory!</source>
         <translation>Impossible de créer le dossier de travail de l&apos;utilisateur&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="240"/>
+        <location filename="../../src/programs/startup.cpp" line="241"/>
         <source>Could not create home programs directory!</source>
         <translation>Impossible de créer le dossier des programmes de l&apos;utilisateur&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="254"/>
+        <location filename="../../src/programs/startup.cpp" line="274"/>
         <source>Could not create program directory!</source>
         <translation>Impossible de créer le dossier de programmes&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="262"/>
+        <location filename="../../src/programs/startup.cpp" line="276"/>
         <source>Could not copy programs!</source>
         <translation>Impossible de copier les programmes&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="318"/>
+        <location filename="../../src/programs/startup.cpp" line="328"/>
         <source>Save programs selection?</source>
         <translation>Enregistrer la sélection de programmes&#xa0;?</translation>
     </message>
@@ -353,7 +353,7 @@
     <message>
         <location filename="../../src/transfer/kelvane.cpp" line="56"/>
         <location filename="../../src/transfer/sets.cpp" line="149"/>
-        <location filename="../../src/transfer/sets.cpp" line="276"/>
+        <location filename="../../src/transfer/sets.cpp" line="282"/>
         <source>No program selected!</source>
         <translation>Aucun programme sélectionné&#xa0;!</translation>
     </message>
@@ -385,18 +385,23 @@
         <translation>Écraser le programme existant&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="213"/>
-        <location filename="../../src/transfer/sets.cpp" line="223"/>
+        <location filename="../../src/transfer/sets.cpp" line="219"/>
+        <location filename="../../src/transfer/sets.cpp" line="229"/>
         <source>Could not access path!</source>
         <translation>Impossible d&apos;accéder au chemin&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="218"/>
+        <location filename="../../src/transfer/sets.cpp" line="224"/>
         <source>Programs could not be saved!</source>
         <translation>Impossible d&apos;enregistrer les programmes&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="258"/>
+        <location filename="../../src/transfer/sets.cpp" line="233"/>
+        <source>could not delete folder!</source>
+        <translation>impossible de supprimer le dossier&#xa0;!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp" line="264"/>
         <source>Can not delete %1 programs</source>
         <translation>Impossible de supprimer les programmes %1</translation>
     </message>

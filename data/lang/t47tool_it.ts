@@ -169,27 +169,27 @@
         <translation>Impossibile leggere il file di programma %1. Sono stati caricati solo i programmi precedenti.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="232"/>
+        <location filename="../../src/programs/startup.cpp" line="233"/>
         <source>Could not create home working directory!</source>
         <translation>Impossibile creare la cartella di lavoro dell&apos;utente!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="240"/>
+        <location filename="../../src/programs/startup.cpp" line="241"/>
         <source>Could not create home programs directory!</source>
         <translation>Impossibile creare la cartella dei programmi dell&apos;utente!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="254"/>
+        <location filename="../../src/programs/startup.cpp" line="274"/>
         <source>Could not create program directory!</source>
         <translation>Impossibile creare la cartella dei programmi!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="262"/>
+        <location filename="../../src/programs/startup.cpp" line="276"/>
         <source>Could not copy programs!</source>
         <translation>Impossibile copiare i programmi!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="318"/>
+        <location filename="../../src/programs/startup.cpp" line="328"/>
         <source>Save programs selection?</source>
         <translation>Salvare la selezione di programmi?</translation>
     </message>
@@ -353,7 +353,7 @@
     <message>
         <location filename="../../src/transfer/kelvane.cpp" line="56"/>
         <location filename="../../src/transfer/sets.cpp" line="149"/>
-        <location filename="../../src/transfer/sets.cpp" line="276"/>
+        <location filename="../../src/transfer/sets.cpp" line="282"/>
         <source>No program selected!</source>
         <translation>Nessun programma selezionato!</translation>
     </message>
@@ -385,18 +385,23 @@
         <translation>Sovrascrivere il programma esistente?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="213"/>
-        <location filename="../../src/transfer/sets.cpp" line="223"/>
+        <location filename="../../src/transfer/sets.cpp" line="219"/>
+        <location filename="../../src/transfer/sets.cpp" line="229"/>
         <source>Could not access path!</source>
         <translation>Impossibile accedere al percorso!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="218"/>
+        <location filename="../../src/transfer/sets.cpp" line="224"/>
         <source>Programs could not be saved!</source>
         <translation>Impossibile salvare i programmi!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="258"/>
+        <location filename="../../src/transfer/sets.cpp" line="233"/>
+        <source>could not delete folder!</source>
+        <translation>impossibile eliminare la cartella!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp" line="264"/>
         <source>Can not delete %1 programs</source>
         <translation>Impossibile eliminare i programmi %1</translation>
     </message>

@@ -169,27 +169,27 @@
         <translation>Não foi possível ler o ficheiro de programa %1. Apenas os programas anteriores foram carregados.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="232"/>
+        <location filename="../../src/programs/startup.cpp" line="233"/>
         <source>Could not create home working directory!</source>
         <translation>Não foi possível criar a pasta de trabalho do utilizador!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="240"/>
+        <location filename="../../src/programs/startup.cpp" line="241"/>
         <source>Could not create home programs directory!</source>
         <translation>Não foi possível criar a pasta de programas do utilizador!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="254"/>
+        <location filename="../../src/programs/startup.cpp" line="274"/>
         <source>Could not create program directory!</source>
         <translation>Não foi possível criar a pasta de programas!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="262"/>
+        <location filename="../../src/programs/startup.cpp" line="276"/>
         <source>Could not copy programs!</source>
         <translation>Não foi possível copiar os programas!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="318"/>
+        <location filename="../../src/programs/startup.cpp" line="328"/>
         <source>Save programs selection?</source>
         <translation>Guardar a seleção de programas?</translation>
     </message>
@@ -353,7 +353,7 @@
     <message>
         <location filename="../../src/transfer/kelvane.cpp" line="56"/>
         <location filename="../../src/transfer/sets.cpp" line="149"/>
-        <location filename="../../src/transfer/sets.cpp" line="276"/>
+        <location filename="../../src/transfer/sets.cpp" line="282"/>
         <source>No program selected!</source>
         <translation>Nenhum programa selecionado!</translation>
     </message>
@@ -385,18 +385,23 @@
         <translation>Substituir o programa existente?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="213"/>
-        <location filename="../../src/transfer/sets.cpp" line="223"/>
+        <location filename="../../src/transfer/sets.cpp" line="219"/>
+        <location filename="../../src/transfer/sets.cpp" line="229"/>
         <source>Could not access path!</source>
         <translation>Não foi possível aceder ao caminho!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="218"/>
+        <location filename="../../src/transfer/sets.cpp" line="224"/>
         <source>Programs could not be saved!</source>
         <translation>Não foi possível guardar os programas!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="258"/>
+        <location filename="../../src/transfer/sets.cpp" line="233"/>
+        <source>could not delete folder!</source>
+        <translation>não foi possível eliminar a pasta!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp" line="264"/>
         <source>Can not delete %1 programs</source>
         <translation>Não é possível eliminar os programas %1</translation>
     </message>

@@ -228,7 +228,8 @@ void T47progs::createUserDataFolder()
 {
     if (userDataDir.exists())
         return;
-    if (!QDir().mkpath(userDataDir.path()))
+    const bool made = QDir().mkpath(userDataDir.path());
+    if (!made)
         showMessage(tr("Could not create home working directory!"), ErrorMessage);
     // Until every preinstalled file is in place the version file holds an
     // empty line: a start after an interrupted or failed copy then sees
@@ -240,31 +241,40 @@ void T47progs::createUserDataFolder()
         showMessage(tr("Could not create home programs directory!"), ErrorMessage);
     if (copyPreinstalledSets() && complete)
         writeFileBytes(versionFile, programVersion + "\r\n");
+    // A per-user folder without a version file is taken for one the user
+    // made and left alone at every start. When not even the version file
+    // could be written (a full disk), the folder made here is removed again
+    // with all it got, so that the next start is a first start once more.
+    if (made && !QFileInfo::exists(versionFile))
+        QDir(userDataDir.path()).removeRecursively();
 }
 
 bool T47progs::copyPreinstalledSets()
 {
-    bool complete = true;
+    bool foldersMade = true;
+    bool filesCopied = true;
     const QDir source(startDir.absoluteFilePath(QStringLiteral("data/programs")));
     for (const QString &name : sortedFolders(source)) {
         if (!name.startsWith(QLatin1Char('_')))
             continue;
         const QString targetPath = programSetsDir.path() + QLatin1Char('/') + name;
-        if (!QDir().mkpath(targetPath)) {
-            showMessage(tr("Could not create program directory!"), ErrorMessage);
-            complete = false;
-        }
+        if (!QDir().mkpath(targetPath))
+            foldersMade = false;
         const QDir from(source.filePath(name));
         for (const QString &file : from.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
             // Never overwrites: a file left over from a failed removal counts
             // as not copied. A copy cut short by a full disk leaves no file.
-            if (!copyRegularFile(from.filePath(file), targetPath + QLatin1Char('/') + file)) {
-                showMessage(tr("Could not copy programs!"), ErrorMessage);
-                complete = false;
-            }
+            if (!copyRegularFile(from.filePath(file), targetPath + QLatin1Char('/') + file))
+                filesCopied = false;
         }
     }
-    return complete;
+    // One message of each kind for the whole copy, however many folders or
+    // files failed (a full disk fails them all).
+    if (!foldersMade)
+        showMessage(tr("Could not create program directory!"), ErrorMessage);
+    if (!filesCopied)
+        showMessage(tr("Could not copy programs!"), ErrorMessage);
+    return foldersMade && filesCopied;
 }
 
 void T47progs::loadStandardSet()

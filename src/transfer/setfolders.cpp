@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <unistd.h>
 
 namespace {
 
@@ -15,6 +16,28 @@ QString uniqueHiddenName(const QString &library, const char *kind)
 {
     return library + QStringLiteral("/.t47") + QLatin1String(kind) + QLatin1Char('-')
            + QString::number(QRandomGenerator::global()->generate(), 36);
+}
+
+// What removing a set leaves alone: its sub-folders (and links to folders),
+// hidden ones included.
+QStringList subFolderNames(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Moves the named entries of `from` into `to` under the same names, never
+// over an existing entry. When one cannot be moved, those already moved go
+// back and the result is false.
+bool moveEntries(const QStringList &names, const QString &from, const QString &to)
+{
+    for (int i = 0; i < names.size(); ++i) {
+        if (!QDir().rename(from + QLatin1Char('/') + names.at(i), to + QLatin1Char('/') + names.at(i))) {
+            for (int back = i - 1; back >= 0; --back)
+                QDir().rename(to + QLatin1Char('/') + names.at(back), from + QLatin1Char('/') + names.at(back));
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -56,6 +79,8 @@ QStringList listSetNames(const QString &library, bool withPreinstalled)
 
 bool removeSetFolder(const QString &folder, const std::function<void(const QString &)> &fileFailed)
 {
+    if (QFileInfo(folder).isSymLink())
+        return QFile::remove(folder);
     const QFileInfoList files = QDir(folder).entryInfoList(
         QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo &file : files) {
@@ -85,29 +110,42 @@ SetReplace replaceSetFolder(const QString &staging, const QString &target, bool 
         *oldNotRemoved = false;
     const QFileInfo old(target);
     const bool hasOld = old.exists() || old.isSymLink();
+    // Clears the staging folder of the new files only: a sub-folder of the
+    // user's that could not be moved back is never removed with it.
+    const auto discardStaging = [&staging] { removeSetFolder(staging, nullptr); };
     if (hasOld && !old.isDir()) {
-        QDir(staging).removeRecursively();
+        discardStaging();
         return SetReplace::TargetBlocked;
+    }
+    // The sub-folders of an old set go into the new one before it takes the
+    // set's place (a linked set is replaced as a link: the folder it points to
+    // is not touched). An old folder whose files could not be removed
+    // afterwards is not replaced at all.
+    const bool ownFolder = hasOld && !old.isSymLink();
+    const QStringList kept = ownFolder ? subFolderNames(target) : QStringList();
+    if (ownFolder
+        && (::access(QFile::encodeName(target).constData(), W_OK | X_OK) != 0
+            || !moveEntries(kept, target, staging))) {
+        discardStaging();
+        return SetReplace::Failed;
     }
     QString aside;
     if (hasOld) {
         aside = uniqueHiddenName(QFileInfo(staging).absolutePath(), "old");
         if (QFileInfo::exists(aside) || !QDir().rename(target, aside)) {
-            QDir(staging).removeRecursively();
+            moveEntries(kept, staging, target);
+            discardStaging();
             return SetReplace::Failed;
         }
     }
     if (!QDir().rename(staging, target)) {
         if (hasOld)
             QDir().rename(aside, target);
-        QDir(staging).removeRecursively();
+        moveEntries(kept, staging, target);
+        discardStaging();
         return SetReplace::Failed;
     }
-    // A set that was a link to a folder elsewhere loses only the link.
-    const bool removed = !hasOld
-                         || (QFileInfo(aside).isSymLink() ? QFile::remove(aside)
-                                                          : removeSetFolder(aside, nullptr));
-    if (!removed && oldNotRemoved)
+    if (hasOld && !removeSetFolder(aside, nullptr) && oldNotRemoved)
         *oldNotRemoved = true;
     return SetReplace::Replaced;
 }

@@ -23,8 +23,9 @@ SetNameCheck checkSetName(const QString &name);
 QStringList listSetNames(const QString &library, bool withPreinstalled);
 
 // Removes every file of `folder` (not its sub-folders), each failure reported
-// through `fileFailed` with the file's path; then the folder itself. Returns
-// false when the folder is still there.
+// through `fileFailed` with the file's path; then the folder itself. A set
+// that is a link to a folder elsewhere loses only the link: nothing in that
+// folder is touched. Returns false when the folder (or link) is still there.
 bool removeSetFolder(const QString &folder,
                      const std::function<void(const QString &)> &fileFailed);
 
@@ -36,10 +37,14 @@ QString createSetStagingFolder(const QString &library);
 enum class SetReplace { Replaced, TargetBlocked, Failed };
 
 // Puts the completely written `staging` folder in place of the set at
-// `target`. An old set is first moved aside and removed only once the new one
-// is in place; when the move fails, the old set is restored and the staging
-// folder removed. `oldNotRemoved` is set when the moved-aside old set could
-// not be removed completely (it stays hidden beside the sets).
+// `target`. The sub-folders of an old set are moved into the new one, so they
+// stay with the set; then the old set is moved aside and its files removed
+// only once the new one is in place. When a step fails (a sub-folder cannot
+// be moved, the old folder's files could not be removed), the old set is
+// left or put back as it was and the staging folder removed. A set that is a
+// link to a folder elsewhere is replaced as a link. `oldNotRemoved` is set
+// when the moved-aside old folder could not be removed completely (what
+// could not be removed, old files only, stays there under a hidden name).
 SetReplace replaceSetFolder(const QString &staging, const QString &target,
                             bool *oldNotRemoved = nullptr);
 

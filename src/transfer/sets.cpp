@@ -208,6 +208,12 @@ void T47progs::saveWindowOk()
             return;
     }
 
+    // A per-user folder that no start could set up (a full disk) is set up
+    // now as a first start does: made only as the parent of this set, it
+    // would be taken for one of the user's and never get the preinstalled
+    // sets.
+    if (!userDataDir.exists())
+        createUserDataFolder();
     const QString staging = createSetStagingFolder(programSetsDir.absolutePath());
     if (staging.isEmpty()) {
         fail(tr("Could not access path!"));
@@ -224,7 +230,7 @@ void T47progs::saveWindowOk()
         return;
     }
     if (oldLeft)
-        diagnostic("could not delete folder\n");
+        fail(tr("could not delete folder!"));
 
     saveWindow->close();
     if (quitAfterSave == 1)
