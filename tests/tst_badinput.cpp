@@ -7,6 +7,7 @@
 #include "editing/mytime.h"
 #include "programs/programfile.h"
 #include "programs/safefile.h"
+#include "transfer/drives.h"
 
 #include <QAction>
 #include <QApplication>
@@ -312,7 +313,7 @@ int preinstalledFiles(const QString &sets)
 // preinstalled sets is cut short and the version is not recorded, so the next
 // start (with room again) copies all. With `saveBetween`, room comes back
 // while the first run goes on, and a set is saved in it.
-int childFullDiskFirstRun(const QString &mount, qint64 leave, bool saveBetween)
+int childFullDiskFirstRun(const QString &mount, qint64 leave, const QString &between)
 {
     TestFolders folders;
     const QString home = mount + QStringLiteral("/home");
@@ -333,13 +334,29 @@ int childFullDiskFirstRun(const QString &mount, qint64 leave, bool saveBetween)
         say("messages", answerer.texts.size());
         say("copyMessages", answerer.texts.count(QStringLiteral("Programme konnten nicht kopiert werden!"))
                                 + answerer.texts.count(QStringLiteral("Could not copy programs!")));
-        if (saveBetween) {
+        if (!between.isEmpty()) {
             QFile::remove(mount + QStringLiteral("/filler"));
             setEditList(*w, {namedProgram("Mine")}, 0);
+        }
+        if (between == QLatin1String("save")) {
             w->saveAction->trigger();
             QTest::keyClicks(w->setNameEdit, QStringLiteral("Mine"));
             QTest::mouseClick(findOkButton(w->saveWindow), Qt::LeftButton);
             say("saved", countFiles(sets + QStringLiteral("/Mine")));
+        } else if (between == QLatin1String("import")) {
+            // An import from a stick, which uses the work folders of the
+            // per-user folder.
+            VolumeInfo stick;
+            stick.rootPath = folders.start() + QStringLiteral("/stick");
+            writeTestFile(stick.rootPath + QStringLiteral("/programs/programs.qpk"),
+                          tarOf({{"pro_001.xml", programFileBytes(namedProgram("Mine"))}}));
+            stick.valid = stick.ready = stick.removable = true;
+            stick.readOnly = false;
+            setVolumeLister([stick] { return QList<VolumeInfo>{stick}; });
+            w->importAction->trigger();
+            doubleClickCell(w->importDriveTable, 0);
+            setVolumeLister(VolumeLister());
+            say("saved", loadedNames(*w) == QStringList{"Mine"} ? 1 : 0);
         }
     }
     QFile::remove(mount + QStringLiteral("/filler"));
@@ -414,8 +431,7 @@ int childMain(const QStringList &args)
     if (mode == QLatin1String("fulldisk-rewrite"))
         return childFullDiskRewrite(args.value(1));
     if (mode == QLatin1String("fulldisk-firstrun"))
-        return childFullDiskFirstRun(args.value(1), args.value(2).toLongLong(),
-                                     args.value(3) == QLatin1String("save"));
+        return childFullDiskFirstRun(args.value(1), args.value(2).toLongLong(), args.value(3));
     if (mode == QLatin1String("fulldisk-close"))
         return childFullDiskClose(args.value(1));
     if (mode == QLatin1String("readonly"))
@@ -1004,10 +1020,11 @@ void BadInputTest::fullDiskRewriteKeepsTheOldSet()
 void BadInputTest::fullDiskFirstRunCopiesAgainLater_data()
 {
     QTest::addColumn<int>("leave");   // bytes left free on the disk
-    QTest::addColumn<bool>("saveBetween");
-    QTest::newRow("room for the version file") << 48 * 1024 << false;
-    QTest::newRow("not even the version file") << 0 << false;
-    QTest::newRow("not even the version file, a set saved before the next start") << 0 << true;
+    QTest::addColumn<QString>("between");   // what the user does before the next start
+    QTest::newRow("room for the version file") << 48 * 1024 << QString();
+    QTest::newRow("not even the version file") << 0 << QString();
+    QTest::newRow("not even the version file, a set saved before the next start") << 0 << "save";
+    QTest::newRow("not even the version file, an import before the next start") << 0 << "import";
 }
 
 // One message for the whole failed copy, and the copy is made again at the
@@ -1015,12 +1032,11 @@ void BadInputTest::fullDiskFirstRunCopiesAgainLater_data()
 void BadInputTest::fullDiskFirstRunCopiesAgainLater()
 {
     QFETCH(int, leave);
-    QFETCH(bool, saveBetween);
+    QFETCH(QString, between);
     SmallDisk disk;
     if (!disk.usable)
         QSKIP(NoSmallDisk);
-    const ChildResult child = runChild({"fulldisk-firstrun", disk.point, QString::number(leave),
-                                        saveBetween ? QStringLiteral("save") : QString()},
+    const ChildResult child = runChild({"fulldisk-firstrun", disk.point, QString::number(leave), between},
                                        QString(), QString(), disk.wrapper);
     QVERIFY2(child.ran(), child.report().constData());
     const int shipped = child.number("shipped");
@@ -1028,7 +1044,7 @@ void BadInputTest::fullDiskFirstRunCopiesAgainLater()
     QVERIFY2(child.number("copied") < shipped, child.report().constData());
     QVERIFY2(child.number("copyMessages") == 1 && child.number("messages") == 1, child.report().constData());
     QVERIFY(child.value("version") != QLatin1String("v1.0.8"));
-    if (saveBetween)
+    if (!between.isEmpty())
         QCOMPARE(child.number("saved"), 1);
     QVERIFY2(child.number("copied2") == shipped, child.report().constData());
     QCOMPARE(child.value("version2"), QStringLiteral("v1.0.8"));
