@@ -5,6 +5,7 @@
 
 #include "app/images.h"
 #include "app/imagetable.h"
+#include "app/imagecache.h"
 #include "app/popupwidgets.h"
 
 #include <QFile>
@@ -173,13 +174,12 @@ void ImagesTest::pixmapsDrawFromTable()
     QCOMPARE(difference(tableImage(*tableEntry(QStringLiteral("ok"))), decodedPng(QStringLiteral("ok"))),
              QString());
 
-    // Icons by resource path come from the same pixmaps; other paths are read
-    // as they stand.
-    const QIcon icon = embeddedIcon(imagePath("cancel"));
+    // Icons come from the same pixmaps; a name without an image gives none.
+    const QIcon icon = embeddedIcon("cancel");
     QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
     QCOMPARE(difference(premultiplied(icon.pixmap(QSize(32, 32))), decodedPng(QStringLiteral("cancel"))),
              QString());
-    QVERIFY(embeddedIcon(QStringLiteral(":/data/images/none.png")).pixmap(QSize(32, 32)).isNull());
+    QVERIFY(embeddedIcon("none").pixmap(QSize(32, 32)).isNull());
     QVERIFY(embeddedPixmap("none").isNull());
 }
 

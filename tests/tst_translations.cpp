@@ -189,7 +189,7 @@ void TranslationsTest::scannerFindsLiterals_data()
         << QByteArray("tr(name); // tr(\"x\")\n/* tr(\"y\") */ s = \"tr(\\\"z\\\")\"; attr(\"w\"); tr(\"a\" + b);")
         << QStringList();
     QTest::newRow("window texts inside nested calls")
-        << QByteArray("menu->addAction(embeddedIcon(imagePath(\"manual\")), tr(\"&Contents\"));\n"
+        << QByteArray("menu->addAction(embeddedIcon(\"manual\"), tr(\"&Contents\"));\n"
                       "commandAction(\"exit\", tr(\"E&xit\"), this); label = new QLabel(QStringLiteral(\" \") + tr(\"T\"));")
         << QStringList{"T47progs|&Contents", "T47progs|E&xit", "T47progs|T"};
     QTest::newRow("messages handed on")

@@ -2,7 +2,7 @@
 // its pixels as QImage::Format_ARGB32_Premultiplied, one 32-bit word per pixel
 // and rows without padding, exactly as its resource PNG decodes. The table is
 // written at build time by resources/render_images.cpp; embeddedPixmap() (see
-// app/popupwidgets.h) draws from it.
+// app/imagecache.h) draws from it.
 #ifndef IMAGETABLE_H
 #define IMAGETABLE_H
 

@@ -1,7 +1,7 @@
 // The command actions, the File, Language and Help menus, the tool bar, the
 // switch of the user-interface language, the manuals and the about window.
 #include "app/t47progs.h"
-#include "app/images.h"
+#include "app/imagecache.h"
 #include "app/popupwidgets.h"
 
 #include <QAction>
@@ -22,7 +22,7 @@ namespace {
 
 QAction *commandAction(const char *image, const QString &text, QObject *parent)
 {
-    return new QAction(embeddedIcon(imagePath(image)), text, parent);
+    return new QAction(embeddedIcon(image), text, parent);
 }
 
 QWidget *toolBarGap()
@@ -67,7 +67,7 @@ void T47progs::createMenus()
     languageGroup = new QActionGroup(this);
     languageGroup->setExclusive(true);
     for (int i = 0; i < LanguageCount; ++i) {
-        languageActions[i] = new QAction(embeddedIcon(imagePath(Languages[i].flag)),
+        languageActions[i] = new QAction(embeddedIcon(Languages[i].flag),
                                          QString::fromLatin1(Languages[i].label), this);
         languageActions[i]->setCheckable(true);
         languageGroup->addAction(languageActions[i]);
@@ -95,12 +95,12 @@ void T47progs::createMenus()
         languageMenu->addAction(action);
 
     helpMenu = menuBar()->addMenu(tr("&Help"));
-    QAction *contents = helpMenu->addAction(embeddedIcon(imagePath("manual")), tr("&Contents"));
+    QAction *contents = helpMenu->addAction(embeddedIcon("manual"), tr("&Contents"));
     connect(contents, &QAction::triggered, this, &T47progs::helpcontents);
-    QAction *instructions = helpMenu->addAction(embeddedIcon(imagePath("manual")),
+    QAction *instructions = helpMenu->addAction(embeddedIcon("manual"),
                                                 tr("&Instructions"));
     connect(instructions, &QAction::triggered, this, &T47progs::helpcontents2);
-    QAction *about = helpMenu->addAction(embeddedIcon(imagePath("info")), tr("&About"));
+    QAction *about = helpMenu->addAction(embeddedIcon("info"), tr("&About"));
     connect(about, &QAction::triggered, this, &T47progs::aboutwindow);
 }
 

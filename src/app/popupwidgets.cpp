@@ -1,105 +1,14 @@
 #include "app/popupwidgets.h"
-#include "app/imagetable.h"
-#include "app/images.h"
+#include "app/imagecache.h"
 #include "editing/mytime.h"
 
-#include <QCoreApplication>
 #include <QFont>
-#include <QHash>
 #include <QIcon>
-#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <cstring>
-
-namespace {
-
-QHash<QString, QIcon> &iconCache()
-{
-    static QHash<QString, QIcon> icons;
-    return icons;
-}
-
-QHash<QByteArray, QPixmap> &pixmapCache()
-{
-    static QHash<QByteArray, QPixmap> pixmaps;
-    return pixmaps;
-}
-
-bool cachesClearedAtExit = false;
-
-// The icons and pixmaps go with the application object, before the toolkit
-// shuts down.
-void clearImageCaches()
-{
-    iconCache().clear();
-    pixmapCache().clear();
-    cachesClearedAtExit = false;
-}
-
-void clearImageCachesAtExit()
-{
-    if (!cachesClearedAtExit) {
-        qAddPostRoutine(clearImageCaches);
-        cachesClearedAtExit = true;
-    }
-}
-
-// The image from the table of ready-to-draw images, or from its resource PNG
-// when the table lacks it.
-QPixmap readyPixmap(const char *name)
-{
-    for (int i = 0; i < EmbeddedImageCount; ++i) {
-        const EmbeddedImage &image = EmbeddedImages[i];
-        if (std::strcmp(image.name, name) != 0)
-            continue;
-        // The image only points at the table; being read-only, a painter on
-        // the pixmap (or a copy of it) works on a copy of the pixels.
-        return QPixmap::fromImage(QImage(reinterpret_cast<const uchar *>(image.pixels), image.width,
-                                         image.height, image.width * 4,
-                                         QImage::Format_ARGB32_Premultiplied));
-    }
-    return QPixmap(imagePath(name));
-}
-
-// The pixmap of an image given by its name or its resource path.
-QPixmap pixmapOf(const char *nameOrPath)
-{
-    if (nameOrPath[0] != ':')
-        return embeddedPixmap(nameOrPath);
-    const QString path = QString::fromLatin1(nameOrPath);
-    const QByteArray name = imageName(path).toLatin1();
-    return name.isEmpty() ? QPixmap(path) : embeddedPixmap(name.constData());
-}
-
-} // namespace
-
-QPixmap embeddedPixmap(const char *name)
-{
-    QHash<QByteArray, QPixmap> &pixmaps = pixmapCache();
-    const QByteArray key(name);
-    auto it = pixmaps.find(key);
-    if (it == pixmaps.end()) {
-        clearImageCachesAtExit();
-        it = pixmaps.insert(key, readyPixmap(name));
-    }
-    return *it;
-}
-
-QIcon embeddedIcon(const QString &path)
-{
-    QHash<QString, QIcon> &icons = iconCache();
-    auto it = icons.find(path);
-    if (it == icons.end()) {
-        clearImageCachesAtExit();
-        const QByteArray name = imageName(path).toLatin1();
-        it = icons.insert(path, name.isEmpty() ? QIcon(path) : QIcon(embeddedPixmap(name.constData())));
-    }
-    return *it;
-}
 
 QFont popupFont()
 {
@@ -130,7 +39,7 @@ QVBoxLayout *popupColumn(const QString &title)
 QPushButton *dialogButton(const char *icon)
 {
     auto *button = new QPushButton;
-    button->setIcon(embeddedIcon(imageResource(icon)));
+    button->setIcon(embeddedIcon(icon));
     button->setIconSize(QSize(32, 32));
     return button;
 }
@@ -138,7 +47,7 @@ QPushButton *dialogButton(const char *icon)
 QLabel *iconLabel(const char *image)
 {
     auto *label = new QLabel;
-    label->setPixmap(pixmapOf(image));
+    label->setPixmap(embeddedPixmap(image));
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return label;
 }

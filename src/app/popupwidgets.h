@@ -10,25 +10,12 @@
 #include <QTime>
 
 class QFont;
-class QIcon;
 class QLabel;
-class QPixmap;
 class QSpinBox;
 class QString;
 class QVBoxLayout;
 class QWidget;
 class myTime;
-
-// The pixmap of the embedded image <name> (see app/images.h), drawn from the
-// table of ready-to-draw images without decoding or copying its pixels (a
-// name the table lacks is read from its resource PNG). Each pixmap is made
-// once per run and shared (pixmaps are implicitly shared).
-QPixmap embeddedPixmap(const char *name);
-// The icon of an embedded image by its resource path, made from
-// embeddedPixmap() once per run and shared the same way, however often
-// actions, menus and buttons are built anew. A path outside the embedded
-// images is read as it stands.
-QIcon embeddedIcon(const QString &path);
 
 // Arial, 12 points, bold: titles, captions and message boxes.
 QFont popupFont();
@@ -38,11 +25,11 @@ QHBoxLayout *titleRow(const QString &title);
 // space.
 QVBoxLayout *popupColumn(const QString &title);
 
-// A push button without text showing an embedded icon at 32 x 32 (OK, Cancel).
-// The image is given by its name ("ok") or its resource path (see app/images.h).
+// A push button without text showing the embedded icon <icon> at 32 x 32
+// (OK, Cancel).
 QPushButton *dialogButton(const char *icon);
-// A label showing an embedded picture at its natural size, fixed in both
-// directions; the image by its name or its resource path.
+// A label showing the embedded picture <image> at its natural size, fixed in
+// both directions.
 QLabel *iconLabel(const char *image);
 
 // Object names of the OK and Cancel buttons of every pop-up window, by which

@@ -1,6 +1,7 @@
 // The program-name window: default name, the seven localized names (by
 // position de, en, fr, it, es, pt, zh) and the material of the current program.
 #include "app/t47progs.h"
+#include "app/imagecache.h"
 #include "app/popupwidgets.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 // new-program window, and the two list passes that the transfers use.
 #include "app/t47progs.h"
 #include "app/diagnostics.h"
-#include "app/images.h"
+#include "app/imagecache.h"
 #include "app/popupwidgets.h"
 #include "tables/programlist.h"
 
@@ -21,7 +21,7 @@ namespace {
 QPushButton *tableButton(const char *icon, int iconWidth, int iconHeight)
 {
     auto *button = new QPushButton;
-    button->setIcon(embeddedIcon(imagePath(icon)));
+    button->setIcon(embeddedIcon(icon));
     button->setIconSize(QSize(iconWidth, iconHeight));
     button->setFixedWidth(40);
     return button;

@@ -3,6 +3,7 @@
 // grey while it is off. The widgets are built once; showProgram() rewrites
 // their texts and colours.
 #include "app/t47progs.h"
+#include "app/imagecache.h"
 #include "app/popupwidgets.h"
 #include "editing/durationtext.h"
 #include "editing/phasemath.h"
