@@ -1,10 +1,10 @@
 // Reading and writing program sets: folders of "pro_%03d.xml" files.
 #include "app/t47progs.h"
+#include "app/diagnostics.h"
 #include "programs/programfile.h"
 #include "programs/safefile.h"
 
 #include <QFile>
-#include <cstdio>
 
 bool T47progs::writeProgramSet(bool padTo300, QString targetDir)
 {
@@ -12,10 +12,10 @@ bool T47progs::writeProgramSet(bool padTo300, QString targetDir)
     const QDir target(targetDir);
     const int count = padTo300 ? MaxEditPrograms : editCount;
     if (!target.exists() || !QDir::setCurrent(target.absolutePath())) {
-        std::printf("Could not enter folder %s\n", qPrintable(targetDir));
+        diagnostic("Could not enter folder %s\n", qPrintable(targetDir));
         allWritten = false;
     } else if (padTo300 && editCount < MaxEditPrograms && !templateLoaded) {
-        std::printf("No template program: %s not written\n", qPrintable(targetDir));
+        diagnostic("No template program: %s not written\n", qPrintable(targetDir));
         allWritten = false;
     } else {
         // Written under temporary names and renamed over the old files only
@@ -37,12 +37,11 @@ bool T47progs::writeProgramSet(bool padTo300, QString targetDir)
                                               : writeFilesAtomically(target.absolutePath(), files);
         for (size_t i = 0; i < files.size(); ++i) {
             if (!written[i]) {
-                std::printf("Could not write %s\n", qPrintable(files[i].first));
+                diagnostic("Could not write %s\n", qPrintable(files[i].first));
                 allWritten = false;
             }
         }
     }
-    std::fflush(stdout);
     QDir::setCurrent(startDir.absolutePath());
     return allWritten;
 }
@@ -63,9 +62,8 @@ void T47progs::readProgramSet(QString folder)
     for (size_t i = 0; i < files.size(); ++i) {
         ProgramFileResult &file = files[i];
         if (!file.read) {
-            std::printf("Program file %s not read: %s\n", qPrintable(paths[int(i)]),
-                        qPrintable(file.error));
-            std::fflush(stdout);
+            diagnostic("Program file %s not read: %s\n", qPrintable(paths[int(i)]),
+                       qPrintable(file.error));
             // The set ends here; a silent cut would look like a complete set.
             showMessage(tr("The program file %1 could not be read. Only the programs before it "
                            "were loaded.")

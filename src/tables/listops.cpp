@@ -47,6 +47,9 @@ int shownNumber(QTableWidget *table, int row)
     return item ? item->text().toInt() : row + 1;
 }
 
+// The index within the selection list, written before each re-selection of a
+// move. A move up writes each index twice, on purpose: moveRowsUp() writes it
+// before each exchange as well.
 void diagnosticIndex(int index)
 {
     diagnostic("%d\n", index);

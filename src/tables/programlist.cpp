@@ -39,7 +39,7 @@ bool moveRowsUp(Program *list, const QList<int> &rows, Program &swap)
     if (topDown.isEmpty() || topDown.first() == 0)
         return false;
     for (int i = 0; i < topDown.size(); ++i) {
-        diagnostic("%d\n", i);
+        diagnostic("%d\n", i);   // besides the re-selection's line, on purpose
         const int row = topDown.at(i);
         swap = list[row - 1];
         list[row - 1] = list[row];

@@ -74,7 +74,7 @@ void T47progs::importKelvaneProgram(QString fileName)
     if (templateRead)
         result = convertKelvaneDocument(document, blank, converted.data(), ListSlots);
     for (int g = 0; g < result.groups; ++g)
-        diagnostic("test \n");
+        diagnostic("test \n");   // one line per group walked, kept on purpose
     if (!templateRead || !result.hasDataList) {
         diagnostic("Kelvane file %s not imported: %s%s\n", qPrintable(path),
                    read && !templateRead ? "template ./data/empty.xml: " : "",

@@ -65,7 +65,7 @@ void T47progs::exportWindowFileSelected(int row, int)
     bool replaceOld = false;
     if (stickHasArchive(root)) {
         if (askOkCancel(tr("Overwrite existing file?")) != 0) {
-            diagnostic("Filechooser Abbruch\n");
+            diagnostic("Filechooser Abbruch\n");   // kept as it stands: watchers look for it
             return;
         }
         replaceOld = true;
