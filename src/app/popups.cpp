@@ -7,7 +7,9 @@
 // event of the window is the one place that enables the main window again.
 // The message boxes disable the main window while their own loop runs and
 // then leave it as the pop-ups want it: disabled while a pop-up is still open
-// behind the box, enabled otherwise.
+// behind the box, enabled otherwise. The PC file dialogs, which also run a
+// loop of their own and open only while no pop-up is, are framed by
+// disableUi and enableUi in their slots.
 #include "app/t47progs.h"
 #include "app/popupwidgets.h"
 
