@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
+#include <functional>
 
 namespace {
 
@@ -94,8 +96,20 @@ class PopupsTest : public MainWindowTest
             &T47progs::preDryWindow, &T47progs::heat1Window, &T47progs::heat2Window,
             &T47progs::coolingWindow, &T47progs::vac1Window, &T47progs::vac2Window,
             &T47progs::nameWindow, &T47progs::newProgramWindow, &T47progs::saveWindow,
-            &T47progs::loadWindow, &T47progs::deleteWindow, &T47progs::aboutWindow};
+            &T47progs::loadWindow, &T47progs::deleteWindow, &T47progs::aboutWindow,
+            &T47progs::exportWindow, &T47progs::importWindow, &T47progs::prepareWindow,
+            &T47progs::kelvaneWindow};
         return members;
+    }
+
+    // 1 when the central widget, the menus and the tool bar are enabled, 0
+    // when all are disabled, -1 when they differ.
+    int mainWindowState() const
+    {
+        const QList<bool> parts = {w->centralPanel->isEnabled(), w->fileMenu->isEnabled(),
+                                   w->languageMenu->isEnabled(), w->helpMenu->isEnabled(),
+                                   w->fileToolBar->isEnabled()};
+        return parts.count(true) == parts.size() ? 1 : parts.count(false) == parts.size() ? 0 : -1;
     }
 
     void setEditList(int count, bool heatingsOn)
@@ -291,7 +305,8 @@ private slots:
         QTest::addColumn<bool>("focusToEditTable");
         const char *const names[] = {"preDryWindow", "heat1Window", "heat2Window", "coolingWindow",
                                      "vac1Window", "vac2Window", "nameWindow", "newProgramWindow",
-                                     "saveWindow", "loadWindow", "deleteWindow", "aboutWindow"};
+                                     "saveWindow", "loadWindow", "deleteWindow", "aboutWindow",
+                                     "exportWindow", "importWindow", "prepareWindow", "kelvaneWindow"};
         for (int i = 0; i < popupMembers().size(); ++i)
             QTest::newRow(names[i]) << i << (i < 8);
     }
@@ -312,6 +327,63 @@ private slots:
         QVERIFY(w->fileMenu->isEnabled());
         QVERIFY(w->fileToolBar->isEnabled());
         QCOMPARE(w->focusWidget() == w->editTable, focusToEditTable);
+    }
+
+    // A message box shown while a pop-up is open leaves the main window
+    // disabled under the pop-up, a question followed by a message too; with
+    // no pop-up open it leaves the main window enabled. Closing the pop-up
+    // enables it.
+    void messagesKeepTheStateOfThePopups_data()
+    {
+        QTest::addColumn<int>("opener");   // index into the openers below; -1: none
+        QTest::newRow("no pop-up") << -1;
+        QTest::newRow("about window") << 0;
+        QTest::newRow("Load window") << 1;
+        QTest::newRow("export drive window") << 2;
+        QTest::newRow("Kelvane window") << 3;
+    }
+    void messagesKeepTheStateOfThePopups()
+    {
+        QFETCH(int, opener);
+        struct Opener
+        {
+            std::function<void(T47progs &)> open;
+            WindowMember window;
+        };
+        const Opener openers[] = {
+            {[](T47progs &m) { m.helpMenu->actions().constLast()->trigger(); }, &T47progs::aboutWindow},
+            {[](T47progs &m) { m.loadAction->trigger(); }, &T47progs::loadWindow},
+            {[](T47progs &m) { m.exportAction->trigger(); }, &T47progs::exportWindow},
+            {[](T47progs &m) { m.importKelvaneAction->trigger(); }, &T47progs::kelvaneWindow},
+        };
+        setEditList(1, true);
+        QWidget *popup = nullptr;
+        if (opener >= 0) {
+            openers[opener].open(*w);
+            popup = w.get()->*openers[opener].window;
+            QVERIFY(popup && popup->isVisible());
+        }
+        const int expected = popup ? 0 : 1;
+        QCOMPARE(mainWindowState(), expected);
+
+        MessageAnswerer answerer;
+        w->showMessage(QStringLiteral("Message"), ErrorMessage);
+        QCOMPARE(mainWindowState(), expected);
+        answerer.queue(1);
+        QCOMPARE(w->askOkCancel(QStringLiteral("Question?")), 1);
+        QCOMPARE(mainWindowState(), expected);
+        QCOMPARE(w->askOkCancel(QStringLiteral("Question?")), 0);
+        w->showMessage(QStringLiteral("Message"), InfoMessage);
+        QCOMPARE(mainWindowState(), expected);
+        QCOMPARE(answerer.texts.size(), 4);
+
+        if (popup) {
+            QVERIFY(popup->isVisible());
+            QPushButton *close = findCancelButton(popup);
+            QTest::mouseClick(close ? close : findOkButton(popup), Qt::LeftButton);
+            QVERIFY(!popup->isVisible());
+            QCOMPARE(mainWindowState(), 1);
+        }
     }
 
     void closingOtherWindowsChangesNothing()

@@ -167,10 +167,6 @@ void T47progs::helpcontents2()
 void T47progs::aboutwindow()
 {
     disableUi();
-    replacePopup(aboutWindow);
-    aboutWindow->setWindowTitle(tr("About"));
-    setupPopup(aboutWindow, QStringLiteral("about1"), 600, 400, QPoint(100, 50), true);
-
     auto *product = new QLabel(QStringLiteral("<b><font size = 6 color = black >QUMA Ignisto k-Arc</font></b>"));
     auto *version = new QLabel(QString::asprintf("<font size = 4 color = blue > %s </font>",
                                                  programVersion.constData()));
@@ -208,8 +204,7 @@ void T47progs::aboutwindow()
     auto *column = new QVBoxLayout;
     column->addLayout(topRow);
     column->addLayout(buttonRow);
-    aboutWindow->setLayout(column);
-    aboutWindow->show();
+    showPopup(aboutWindow, column, tr("About"), QStringLiteral("about1"), QSize(600, 400), QPoint(100, 50));
 }
 
 void T47progs::aboutWindowOkButton()

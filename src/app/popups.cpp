@@ -1,6 +1,15 @@
 // Pop-up discipline: disabling the main window around pop-ups, the two message
 // boxes, the shared pop-up set-up, and the event filter that routes clicks on
 // the overview and the closing of pop-ups.
+//
+// One lifecycle for every pop-up window: its opener disables the main window,
+// showPopup shows the window with this main window watching it, and the close
+// event of the window is the one place that enables the main window again.
+// The message boxes disable the main window while their own loop runs and
+// then leave it as the pop-ups want it: disabled while a pop-up is still open
+// behind the box, enabled otherwise. The PC file dialogs, which also run a
+// loop of their own and open only while no pop-up is, are framed by
+// disableUi and enableUi in their slots.
 #include "app/t47progs.h"
 #include "app/popupwidgets.h"
 
@@ -22,6 +31,25 @@ void setEnabledIfBuilt(QWidget *widget, bool enabled)
         widget->setEnabled(enabled);
 }
 
+// Every pop-up window by its member, and whether its closing gives the
+// keyboard focus back to the editing table (the editors do).
+struct PopupMember
+{
+    QWidget *T47progs::*window;
+    bool focusEditTable;
+};
+
+const PopupMember popupMembers[] = {
+    {&T47progs::preDryWindow, true},   {&T47progs::heat1Window, true},
+    {&T47progs::heat2Window, true},    {&T47progs::coolingWindow, true},
+    {&T47progs::vac1Window, true},     {&T47progs::vac2Window, true},
+    {&T47progs::nameWindow, true},     {&T47progs::newProgramWindow, true},
+    {&T47progs::saveWindow, false},    {&T47progs::loadWindow, false},
+    {&T47progs::deleteWindow, false},  {&T47progs::aboutWindow, false},
+    {&T47progs::exportWindow, false},  {&T47progs::importWindow, false},
+    {&T47progs::prepareWindow, false}, {&T47progs::kelvaneWindow, false},
+};
+
 } // namespace
 
 void T47progs::disableUi()
@@ -42,9 +70,19 @@ void T47progs::enableUi()
     setEnabledIfBuilt(fileToolBar, true);
 }
 
+bool T47progs::popupOpen() const
+{
+    for (const PopupMember &popup : popupMembers) {
+        const QWidget *window = this->*popup.window;
+        if (window && window->isVisible())
+            return true;
+    }
+    return false;
+}
+
 // The two message boxes differ only in their buttons, object name and border.
-static int runMessageBox(QWidget *anchor, const QString &text, bool question,
-                         const QString &styleSheet)
+static int execMessageBox(QWidget *anchor, const QString &text, bool question,
+                          const QString &styleSheet)
 {
     QPushButton *cancel = question ? dialogButton("cancel") : nullptr;
     QPushButton *ok = dialogButton("ok");
@@ -76,48 +114,48 @@ static int runMessageBox(QWidget *anchor, const QString &text, bool question,
     return box.clickedButton() == ok ? 0 : 1;
 }
 
-void T47progs::showMessage(const QString &text, int kind)
+// The main window is disabled while a box is open; afterwards it is enabled
+// again unless a pop-up is still open behind the box, so that a message shown
+// from inside a pop-up leaves the main window disabled under it.
+int T47progs::runMessageBox(const QString &text, bool question, const QString &styleSheet)
 {
     disableUi();
+    const int result = execMessageBox(centralPanel, text, question, styleSheet);
+    if (!popupOpen())
+        enableUi();
+    return result;
+}
+
+void T47progs::showMessage(const QString &text, int kind)
+{
     QString style;
     if (kind == ErrorMessage)
         style = QStringLiteral("QWidget#m1{border: 2px solid rgb(255,0,0)}");
     else if (kind == InfoMessage)
         style = QStringLiteral("QWidget#m1{border: 2px solid rgb(0,0,255)}");
-    runMessageBox(centralPanel, text, false, style);
-    enableUi();
+    runMessageBox(text, false, style);
 }
 
 int T47progs::askOkCancel(const QString &text)
 {
-    disableUi();
-    const int result = runMessageBox(centralPanel, text, true,
-                                     QStringLiteral("QWidget#m2{border: 2px solid rgb(0,0,255)}"));
-    enableUi();
-    return result;
-}
-
-void T47progs::setupPopup(QWidget *window, const QString &objectName, int width, int height,
-                          const QPoint &offset, bool watched)
-{
-    if (watched)
-        window->installEventFilter(this);
-    window->setFixedSize(width, height);
-    window->setWindowModality(Qt::ApplicationModal);
-    window->move(centralPanel->mapToGlobal(offset));
-    window->setWindowFlags(Qt::FramelessWindowHint);
-    window->setObjectName(objectName);
-    window->setStyleSheet(QStringLiteral("QWidget#") + objectName
-                          + QStringLiteral("{border: 2px solid rgb(128,128,128)}"));
+    return runMessageBox(text, true, QStringLiteral("QWidget#m2{border: 2px solid rgb(0,0,255)}"));
 }
 
 QWidget *T47progs::showPopup(QWidget *&member, QLayout *layout, const QString &title,
                              const QString &objectName, const QSize &size, const QPoint &offset)
 {
     QWidget *window = replacePopup(member);
-    window->setWindowTitle(title);
+    if (!title.isEmpty())
+        window->setWindowTitle(title);
     window->setLayout(layout);
-    setupPopup(window, objectName, size.width(), size.height(), offset, true);
+    window->installEventFilter(this);
+    window->setFixedSize(size);
+    window->setWindowModality(Qt::ApplicationModal);
+    window->move(centralPanel->mapToGlobal(offset));
+    window->setWindowFlags(Qt::FramelessWindowHint);
+    window->setObjectName(objectName);
+    window->setStyleSheet(QStringLiteral("QWidget#") + objectName
+                          + QStringLiteral("{border: 2px solid rgb(128,128,128)}"));
     window->show();
     return window;
 }
@@ -135,7 +173,6 @@ bool T47progs::oneRowChosen(QItemSelectionModel *selection, const QString &messa
     if (selection && selection->selectedRows().size() == 1)
         return true;
     showMessage(message, ErrorMessage);
-    disableUi();
     return false;
 }
 
@@ -172,20 +209,14 @@ bool T47progs::eventFilter(QObject *watched, QEvent *event)
         return QMainWindow::eventFilter(watched, event);
     }
 
+    // The closing of a pop-up: the one place that enables the main window
+    // again after a pop-up.
     if (type == QEvent::Close && watched) {
-        QObject *const editorWindows[] = {preDryWindow, heat1Window, heat2Window, coolingWindow,
-                                          vac1Window, vac2Window, nameWindow, newProgramWindow};
-        for (QObject *w : editorWindows) {
-            if (w && watched == w) {
+        for (const PopupMember &popup : popupMembers) {
+            if (watched == this->*popup.window) {
                 enableUi();
-                editTable->setFocus(Qt::OtherFocusReason);
-                return true;
-            }
-        }
-        QObject *const setWindows[] = {saveWindow, loadWindow, deleteWindow, aboutWindow};
-        for (QObject *w : setWindows) {
-            if (w && watched == w) {
-                enableUi();
+                if (popup.focusEditTable)
+                    editTable->setFocus(Qt::OtherFocusReason);
                 return true;
             }
         }

@@ -67,21 +67,26 @@ public:
     void readProgramSet(QString folder);
 
     // --- src/app/popups.cpp: pop-up discipline, message boxes, event filter
+    // The opener of a pop-up calls disableUi(); the pop-up's close event
+    // enables the main window again (eventFilter).
     void disableUi();
     void enableUi();
+    // True while a pop-up window is shown.
+    bool popupOpen() const;
+    // Both boxes disable the main window while they are open and afterwards
+    // enable it again unless a pop-up is still open behind them.
     void showMessage(const QString &text, int kind);
     int askOkCancel(const QString &text);
+    int runMessageBox(const QString &text, bool question, const QString &styleSheet);
     bool eventFilter(QObject *watched, QEvent *event) override;
     // A new window for a pop-up member; the window of an earlier opening is
     // closed and not used again, so it is deleted.
     QWidget *replacePopup(QWidget *&member);
-    // Steps shared by every pop-up window: size, modality, position, frame,
-    // border; installs this window as event filter when `watched` is true.
-    void setupPopup(QWidget *window, const QString &objectName, int width, int height,
-                    const QPoint &offset, bool watched);
-    // The last step of every window builder: a new window for the member
-    // (replacePopup) laid out by `layout`, titled, set up as a watched pop-up
-    // (setupPopup) and shown. Returns the window.
+    // The last step of every pop-up builder: a new window for the member
+    // (replacePopup) laid out by `layout`, titled (unless `title` is empty),
+    // watched by this window's event filter, sized, application-modal, placed
+    // at `offset` from the central widget, frameless with a grey border, and
+    // shown. Returns the window.
     QWidget *showPopup(QWidget *&member, QLayout *layout, const QString &title,
                        const QString &objectName, const QSize &size, const QPoint &offset);
     // The program at the current row of the editing table (caller guarantees

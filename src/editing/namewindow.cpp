@@ -26,12 +26,10 @@ std::string utf8(const QString &text)
 
 void T47progs::doubleclickTabElement()
 {
-    disableUi();
     // A double click below the last program leaves no program to edit.
-    if (!hasCurrentProgram()) {
-        enableUi();
+    if (!hasCurrentProgram())
         return;
-    }
+    disableUi();
     buildNameWindow();
 }
 

@@ -143,10 +143,6 @@ void T47progs::tab2NewProg()
 
 void T47progs::openNewProgramWindow()
 {
-    replacePopup(newProgramWindow);
-    newProgramWindow->setWindowTitle(tr("Program name"));
-    setupPopup(newProgramWindow, QStringLiteral("name2"), 400, 230, QPoint(200, 100), true);
-
     const QFont font = popupFont();
 
     auto *materialLabel = new QLabel(tr("Material"));
@@ -178,8 +174,8 @@ void T47progs::openNewProgramWindow()
     column->addLayout(editsRow);
     column->addStretch();
     column->addLayout(okCancelRow(this, &T47progs::savenamelightwindow, &T47progs::closenamelightwindow));
-    newProgramWindow->setLayout(column);
-    newProgramWindow->show();
+    showPopup(newProgramWindow, column, tr("Program name"), QStringLiteral("name2"), QSize(400, 230),
+              QPoint(200, 100));
 }
 
 void T47progs::closenamelightwindow()
@@ -193,7 +189,6 @@ void T47progs::savenamelightwindow()
     const std::string material = materialEdit->text().toUtf8().toStdString();
     if (name.empty() || material.empty()) {
         showMessage(tr("Please enter program name and material"), InfoMessage);
-        disableUi();
         return;
     }
     // Without the template a new program would have no phases at all.
@@ -201,7 +196,6 @@ void T47progs::savenamelightwindow()
         showMessage(tr("The template program ./data/empty.xml could not be read. "
                        "New programs and exports are not possible."),
                     ErrorMessage);
-        disableUi();
         newProgramWindow->close();
         return;
     }

@@ -89,8 +89,6 @@ void T47progs::openDriveWindow(int kindIndex)
         kelvaneDriveMode = true;
     const int count = scanDrives();
 
-    QWidget *window = replacePopup(this->*kind.window);
-
     auto *table = new QTableWidget;
     table->verticalHeader()->hide();
     table->horizontalHeader()->setHighlightSections(false);
@@ -110,12 +108,12 @@ void T47progs::openDriveWindow(int kindIndex)
 
     column->addLayout(okCancelRow(this, kind.ok, kind.cancel));
 
-    window->setLayout(column);
-    setupPopup(window, QString::fromLatin1(kind.objectName), 400, 430, QPoint(200, 100), false);
-    window->show();
+    QWidget *window = showPopup(this->*kind.window, column, QString(), QString::fromLatin1(kind.objectName),
+                                QSize(400, 430), QPoint(200, 100));
 
+    // Closing the window enables the main window again, so the message
+    // leaves it enabled.
     if (kindIndex == ExportKind && editCount == 0) {
-        enableUi();
         window->close();
         showMessage(tr("No programs in right table!"), ErrorMessage);
     }
@@ -143,24 +141,20 @@ void T47progs::importKelvaneProgs()
 
 void T47progs::exportWindowFinished()
 {
-    enableUi();
     exportWindow->close();
 }
 
 void T47progs::importWindowFinished()
 {
-    enableUi();
     importWindow->close();
 }
 
 void T47progs::prepareWindowFinished()
 {
-    enableUi();
     prepareWindow->close();
 }
 
 void T47progs::importKelvaneWindowCancel()
 {
-    enableUi();
     kelvaneWindow->close();
 }

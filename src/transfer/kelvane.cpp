@@ -47,7 +47,6 @@ void T47progs::importKelvaneWindowDriveSelected(int row, int)
     if (!item)
         return;
     importKelvaneProgram(item->data(Qt::UserRole).toString());
-    enableUi();
     kelvaneWindow->close();
 }
 

@@ -110,11 +110,8 @@ void T47progs::buildSetWindow(int kind)
     column->addLayout(middle);
     column->addLayout(okCancelRow(this, spec.okSlot, spec.cancelSlot));
 
-    QWidget *window = replacePopup(this->*spec.window);
-    window->setWindowTitle(tr(spec.title));
-    window->setLayout(column);
-    setupPopup(window, QString::fromLatin1(spec.objectName), 400, 430, QPoint(200, 100), true);
-    window->show();
+    showPopup(this->*spec.window, column, tr(spec.title), QString::fromLatin1(spec.objectName),
+              QSize(400, 430), QPoint(200, 100));
 }
 
 // ---- Load
@@ -182,10 +179,7 @@ void T47progs::saveTableClicked(int row, int)
 void T47progs::saveWindowOk()
 {
     const QString name = setNameEdit->text();
-    const auto fail = [this](const QString &text) {
-        showMessage(text, ErrorMessage);
-        disableUi();
-    };
+    const auto fail = [this](const QString &text) { showMessage(text, ErrorMessage); };
     switch (checkSetName(name)) {
     case SetNameCheck::LeadingUnderscore:
         fail(tr("_ not allowed as first character of name"));
@@ -202,9 +196,7 @@ void T47progs::saveWindowOk()
 
     const QString target = setPath(name);
     if (QFileInfo(target).isDir()) {
-        const bool overwrite = askOkCancel(tr("Overwrite existing program?")) == 0;
-        disableUi();
-        if (!overwrite)
+        if (askOkCancel(tr("Overwrite existing program?")) != 0)
             return;
     }
 
@@ -262,7 +254,6 @@ void T47progs::deleteTableClicked(int row, int)
     diagnostic("delete folder: %s \n", path.toUtf8().constData());
     if (name.startsWith(QLatin1Char('_'))) {
         showMessage(tr("Can not delete %1 programs").arg(QStringLiteral("QUMA")), ErrorMessage);
-        disableUi();
         deleteSetTable->clearSelection();
         return;
     }

@@ -53,7 +53,6 @@ void T47progs::prepareWindowOkClicked()
 
 void T47progs::exportWindowFileSelected(int row, int)
 {
-    enableUi();
     exportWindow->close();
     if (row < 0 || row >= driveCount)
         return;
@@ -103,7 +102,6 @@ void T47progs::exportWindowFileSelected(int row, int)
 
 void T47progs::importWindowFileSelected(int row, int)
 {
-    enableUi();
     importWindow->close();
     if (row < 0 || row >= driveCount)
         return;
@@ -121,7 +119,6 @@ void T47progs::importWindowFileSelected(int row, int)
 
 void T47progs::prepareWindowFileSelected(int row, int)
 {
-    enableUi();
     prepareWindow->close();
     if (row < 0 || row >= driveCount)
         return;
