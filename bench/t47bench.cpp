@@ -207,8 +207,8 @@ void benchRefill(int runs, T47progs &window, Results &results)
     peerTable.resize(window.editTable->size());
     peerTable.show();
     auto fillPeer = [&] {
-        peerTable.setRowCount(T47progs::MaxEditPrograms);
-        for (int r = 0; r < T47progs::MaxEditPrograms; ++r) {
+        peerTable.setRowCount(MaxEditPrograms);
+        for (int r = 0; r < MaxEditPrograms; ++r) {
             for (int c = 0; c < 3; ++c)
                 peerTable.setItem(r, c, new QTableWidgetItem(texts[r * 3 + c]));
         }
@@ -240,9 +240,9 @@ void benchRefill(int runs, T47progs &window, Results &results)
 // The 300 programs of the editing list: the start-up set over and over.
 void fillEditingList(T47progs &window)
 {
-    for (int i = 0; i < T47progs::MaxEditPrograms; ++i)
+    for (int i = 0; i < MaxEditPrograms; ++i)
         window.editPrograms[i] = window.loadedPrograms[i % std::max(1, window.loadedCount)];
-    window.editCount = T47progs::MaxEditPrograms;
+    window.editCount = MaxEditPrograms;
 }
 
 void removeFiles(const QString &folder)
@@ -278,7 +278,7 @@ QByteArray readPlain(const QString &path)
 QStringList programFileNames()
 {
     QStringList names;
-    for (int k = 1; k <= T47progs::MaxEditPrograms; ++k)
+    for (int k = 1; k <= MaxEditPrograms; ++k)
         names << programFileName(k);
     return names;
 }
@@ -296,7 +296,7 @@ void benchExport(int runs, T47progs &window, const QString &scratch, Results &re
 
     // The peer writes the bytes that ours writes.
     std::vector<QByteArray> bytes;
-    for (int k = 0; k < T47progs::MaxEditPrograms; ++k)
+    for (int k = 0; k < MaxEditPrograms; ++k)
         bytes.push_back(programFileBytes(window.editPrograms[k]));
     const QStringList names = programFileNames();
     QStringList tarArguments{QStringLiteral("--format=gnu"), QStringLiteral("-cf"), peerArchive,
@@ -324,7 +324,7 @@ void benchExport(int runs, T47progs &window, const QString &scratch, Results &re
         removeFiles(peerTarget);
         QFile::remove(peerArchive);
         const double start = nowMs();
-        for (int k = 0; k < T47progs::MaxEditPrograms; ++k) {
+        for (int k = 0; k < MaxEditPrograms; ++k) {
             if (!writePlain(peerFolder + QLatin1Char('/') + names[k], bytes[size_t(k)])) {
                 std::fprintf(stderr, "t47bench: peer write failed\n");
                 std::exit(2);
@@ -374,7 +374,7 @@ void benchImport(int runs, T47progs &window, const QString &scratch, Results &re
         window.readProgramSet(ourFolder);
         window.compactLoadedPrograms();
         const double ms = nowMs() - start;
-        if (!ok || window.loadedCount != T47progs::MaxEditPrograms) {
+        if (!ok || window.loadedCount != MaxEditPrograms) {
             std::fprintf(stderr, "t47bench: import failed (%d programs)\n", window.loadedCount);
             std::exit(2);
         }

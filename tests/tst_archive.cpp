@@ -383,7 +383,7 @@ void ArchiveTest::driveFilter()
     QList<VolumeInfo> many;
     for (int i = 0; i < 150; ++i)
         many.append(volume(qPrintable(QStringLiteral("/m/%1").arg(i)), "", true, true, false, true));
-    QCOMPARE(removableDrives(many).size(), MaxRemovableDrives);
+    QCOMPARE(removableDrives(many).size(), MaxDrives);
     QCOMPARE(removableDrives(many).last().root, QStringLiteral("/m/99"));
 
     setVolumeLister([=] { return volumes; });
@@ -450,7 +450,7 @@ void ArchiveTest::filesRemovedBesideThePlacedArchive()
 {
     QFETCH(QStringList, names);
     QFETCH(QStringList, removed);
-    QCOMPARE(filesToRemoveBeside(names, archiveFileName()), removed);
+    QCOMPARE(filesToRemoveBeside(names, QLatin1String(ArchiveFileName)), removed);
 }
 
 // One transfer at a time uses the work folders; a folder where no lock can

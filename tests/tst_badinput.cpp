@@ -4,6 +4,7 @@
 // again) with a time limit, so that one failure cannot take the suite down.
 #include "testsupport.h"
 
+#include "app/limits.h"
 #include "editing/mytime.h"
 #include "programs/programfile.h"
 #include "programs/safefile.h"
@@ -710,7 +711,7 @@ void BadInputTest::setsEndAtTheFirstUnreadableFile_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("loaded");
     QTest::addColumn<int>("messages");
-    QTest::newRow("400 files") << "400" << T47progs::ListSlots << 0;
+    QTest::newRow("400 files") << "400" << ListSlots << 0;
     QTest::newRow("folder in place of 003") << "folder" << 2 << 1;
     QTest::newRow("FIFO in place of 003") << "fifo" << 2 << 1;
     QTest::newRow("truncated 003") << "truncated" << 2 << 1;

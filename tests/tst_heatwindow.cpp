@@ -3,6 +3,7 @@
 // together, OK and Cancel.
 #include "testsupport.h"
 
+#include "app/limits.h"
 #include "editing/mytime.h"
 #include "editing/phasemath.h"
 
@@ -223,9 +224,9 @@ void HeatWindowTest::ranges()
     QCOMPARE(h.temp->minimum(), minimum);
     QCOMPARE(h.temp->maximum(), maximum);
     QCOMPARE(h.tempRange->text(), label);
-    QCOMPARE(h.gradient->maximum(), 120);
-    QCOMPARE(h.time->maximumTime(), QTime(2, 0, 0));
-    QCOMPARE(h.hold->maximumTime(), QTime(0, 40, 0));
+    QCOMPARE(h.gradient->maximum(), GradientMax);
+    QCOMPARE(h.time->maximumTime(), durationTime(HeatingTimeMax));
+    QCOMPARE(h.hold->maximumTime(), durationTime(StageTimeMax));
 }
 
 void HeatWindowTest::openFormat_data()
@@ -535,8 +536,8 @@ void HeatWindowTest::burnTempBelowStart()
     QVERIFY(h.window);
     QVERIFY(!h.enabled->isChecked());
     QCOMPARE(h.temp->value(), 80);
-    QCOMPARE(h.gradient->minimum(), 1);
-    QVERIFY(h.gradient->value() >= 1 && h.gradient->value() <= 120);
+    QCOMPARE(h.gradient->minimum(), GradientMin);
+    QVERIFY(h.gradient->value() >= GradientMin && h.gradient->value() <= GradientMax);
     QCOMPARE(h.timeRange->text(), QStringLiteral("00:00 - 120:00 m."));
     QCOMPARE(h.gradientRange->text(), degrees("1 - 120 °C/min"));
     QCOMPARE(h.time->minimumTime(), QTime(0, 0, 0));

@@ -2,6 +2,7 @@
 // mode with "..", the import of a file into the left table, and files that
 // are refused with the loaded list kept.
 #include "testsupport.h"
+#include "app/limits.h"
 #include "kelvanefixture.h"
 
 #include "transfer/drives.h"
@@ -163,7 +164,7 @@ private slots:
         QTest::newRow("300 programs") << "Lab 300.kxf" << kelvaneCollection(300, 20) << "Lab 300" << 300
                                       << QStringList();
         QTest::newRow("320 programs")
-            << "Lab 320.kxf" << kelvaneCollection(320, 20) << "Lab 320" << int(T47progs::ListSlots)
+            << "Lab 320.kxf" << kelvaneCollection(320, 20) << "Lab 320" << ListSlots
             << QStringList{"The Kelvane file holds more programs than fit into the list. Only the first 305 were imported."};
     }
 

@@ -1,6 +1,7 @@
 // Conversion of Kelvane ".kxf" files without a window: the lift formula, the
 // mapping onto program keys, the group names, and files that are refused.
 #include "testsupport.h"
+#include "app/limits.h"
 #include "kelvanefixture.h"
 
 #include "programs/programfile.h"
@@ -130,9 +131,9 @@ private slots:
         QFETCH(Changes, changes);
         QFETCH(QString, localizedName);
         const Program templ = templateCopy();
-        Program out[T47progs::ListSlots];
+        Program out[ListSlots];
         const KelvaneConversion result =
-            convertKelvaneDocument(parsed(kelvaneFixture()), templ, out, T47progs::ListSlots);
+            convertKelvaneDocument(parsed(kelvaneFixture()), templ, out, ListSlots);
         QVERIFY(result.hasDataList);
         QCOMPARE(result.groups, 2);
         QCOMPARE(result.programs, 4);   // the "CProgram" and the untyped entry are skipped
@@ -156,16 +157,16 @@ private slots:
     void capacity()
     {
         QByteArray text = "<root><data_class><data_list><data_class><data_list>";
-        for (int i = 0; i < T47progs::ListSlots + 3; ++i)
+        for (int i = 0; i < ListSlots + 3; ++i)
             text += "<data_class type=\"Cprogram\"><data name=\"name\" value=\"P" + QByteArray::number(i) + "\"/></data_class>";
         text += "</data_list></data_class></data_list></data_class></root>";
-        std::vector<Program> out(T47progs::ListSlots + 1);
+        std::vector<Program> out(ListSlots + 1);
         out.back() = namedProgram("beyond");
         const KelvaneConversion result =
-            convertKelvaneDocument(parsed(text), templateCopy(), out.data(), T47progs::ListSlots);
-        QCOMPARE(result.programs, T47progs::ListSlots);
+            convertKelvaneDocument(parsed(text), templateCopy(), out.data(), ListSlots);
+        QCOMPARE(result.programs, ListSlots);
         QVERIFY(result.truncated);
-        QCOMPARE(valueAt(out[T47progs::ListSlots - 1], progkey::DefaultName), std::string("P304"));
+        QCOMPARE(valueAt(out[ListSlots - 1], progkey::DefaultName), std::string("P304"));
         QCOMPARE(valueAt(out.back(), progkey::DefaultName), std::string("beyond"));
     }
 
@@ -179,8 +180,8 @@ private slots:
         QTest::addColumn<int>("items");
         QTest::addColumn<int>("converted");
         QTest::newRow("300 programs of 20 items") << 300 << 20 << 300;
-        QTest::newRow("320 programs of 20 items") << 320 << 20 << T47progs::ListSlots;
-        QTest::newRow("305 programs of 60 items") << 305 << 60 << T47progs::ListSlots;
+        QTest::newRow("320 programs of 20 items") << 320 << 20 << ListSlots;
+        QTest::newRow("305 programs of 60 items") << 305 << 60 << ListSlots;
     }
 
     void largeCollections()
@@ -196,9 +197,9 @@ private slots:
         Program doc;
         QString error;
         QVERIFY2(readKelvaneFile(path, doc, &error), qPrintable(error));
-        std::vector<Program> out(T47progs::ListSlots);
+        std::vector<Program> out(ListSlots);
         const KelvaneConversion result =
-            convertKelvaneDocument(doc, templateCopy(), out.data(), T47progs::ListSlots);
+            convertKelvaneDocument(doc, templateCopy(), out.data(), ListSlots);
         QVERIFY(result.hasDataList);
         QCOMPARE(result.groups, (programs + 19) / 20);
         QCOMPARE(result.programs, converted);

@@ -16,6 +16,8 @@
 
 #include "testsupport.h"
 
+#include "app/limits.h"
+
 namespace {
 
 QString qs(const std::string &s) { return QString::fromStdString(s); }
@@ -24,6 +26,12 @@ QString qs(const std::string &s) { return QString::fromStdString(s); }
 QString translated(const char *text)
 {
     return QCoreApplication::translate("T47progs", text);
+}
+
+// The counter under the editing table: "<count>/300".
+QString countText(int count)
+{
+    return QStringLiteral("%1/%2").arg(count).arg(MaxEditPrograms);
 }
 
 // Fills the loaded list with L0.. and the editing list with E0.. and refills
@@ -148,7 +156,7 @@ void ListOpsTest::copyAll_data()
     QTest::newRow("into an empty list") << 0 << 3 << -1 << names("L", {0, 1, 2}) << 2 << false;
     QTest::newRow("empty loaded list, row selected") << 4 << 0 << 1 << names("E", {0, 1, 2, 3}) << 2 << false;
     QTest::newRow("empty loaded list, no selection") << 4 << 0 << -1 << names("E", {0, 1, 2, 3}) << -1 << false;
-    QTest::newRow("list already full") << 300 << 2 << -1 << QStringList() << -1 << true;
+    QTest::newRow("list already full") << MaxEditPrograms << 2 << -1 << QStringList() << -1 << true;
 }
 
 void ListOpsTest::copyAll()
@@ -170,7 +178,7 @@ void ListOpsTest::copyAll()
         expected = before;
     QCOMPARE(editNames(*w), expected);
     QCOMPARE(editTableNames(*w), expected);
-    QCOMPARE(w->editCountLabel->text(), QStringLiteral("%1/300").arg(expected.size()));
+    QCOMPARE(w->editCountLabel->text(), countText(expected.size()));
     QCOMPARE(selectedRows(w->editTable), expectedSelection < 0 ? QList<int>() : QList<int>{expectedSelection});
     QCOMPARE(answerer->texts, message ? QStringList{translated("All 300 program slots occupied!")}
                                      : QStringList());
@@ -195,7 +203,7 @@ void ListOpsTest::copySelectionOrder()
     QCOMPARE(editTableNames(*w), editNames(*w));
     QCOMPARE(selectedRows(w->editTable), QList<int>{5});
     QCOMPARE(w->activeTable, 1);
-    QCOMPARE(w->editCountLabel->text(), QStringLiteral("7/300"));
+    QCOMPARE(w->editCountLabel->text(), countText(7));
     QVERIFY(answerer->texts.isEmpty());
     // The copies are independent of the loaded programs.
     putValue(w->editPrograms[3], progkey::DefaultName, "changed");
@@ -234,11 +242,11 @@ void ListOpsTest::copySelectionLimitAndEmpty()
     w->editTable->clearSelection();
     dragRows(w->loadedTable, 1, 3);
     QTest::mouseClick(w->copySelectionButton, Qt::LeftButton);
-    QCOMPARE(w->editCount, 300);
+    QCOMPARE(w->editCount, MaxEditPrograms);
     QCOMPARE(editNames(*w).mid(296), names("E", {296, 297}) + names("L", {1, 2}));
     QCOMPARE(selectedRows(w->editTable), QList<int>{299});
     QCOMPARE(answerer->texts, QStringList{translated("All 300 program slots occupied!")});
-    QCOMPARE(w->editCountLabel->text(), QStringLiteral("300/300"));
+    QCOMPARE(w->editCountLabel->text(), countText(MaxEditPrograms));
 }
 
 void ListOpsTest::newProgram_data()
@@ -304,7 +312,7 @@ void ListOpsTest::newProgram()
     QCOMPARE(w->editTable->currentRow(), expectedRow);
     QCOMPARE(w->editTable->item(expectedRow, 2)->text(), QStringLiteral("Zirkon Ä"));
     QCOMPARE(w->editTable->item(expectedRow, 1)->text(), QStringLiteral("ZrO2"));
-    QCOMPARE(w->editCountLabel->text(), QStringLiteral("4/300"));
+    QCOMPARE(w->editCountLabel->text(), countText(4));
     QCOMPARE(w->programNameLabel->text().contains(QStringLiteral("Zirkon Ä")), true);
 }
 
@@ -377,13 +385,13 @@ void ListOpsTest::newProgramCancelFullAndNoTemplate()
     QVERIFY(w->centralPanel->isEnabled());
 
     // With 300 programs the window does not open.
-    fillLists(*w, 2, 300);
+    fillLists(*w, 2, MaxEditPrograms);
     QWidget *last = w->newProgramWindow;
     QTest::mouseClick(w->newButton, Qt::LeftButton);
     QCOMPARE(answerer->texts.value(1), translated("All 300 program slots occupied!"));
     QCOMPARE(w->newProgramWindow, last);
     QVERIFY(!last->isVisible());
-    QCOMPARE(w->editCount, 300);
+    QCOMPARE(w->editCount, MaxEditPrograms);
     QVERIFY(w->centralPanel->isEnabled());
 }
 
@@ -478,7 +486,7 @@ void ListOpsTest::deleteSelection()
 
     QCOMPARE(editNames(*w), expected);
     QCOMPARE(editTableNames(*w), expected);
-    QCOMPARE(w->editCountLabel->text(), QStringLiteral("%1/300").arg(expected.size()));
+    QCOMPARE(w->editCountLabel->text(), countText(expected.size()));
     QCOMPARE(selectedRows(w->editTable), selection);
     QCOMPARE(w->loadedCount, 3);
     QVERIFY(answerer->texts.isEmpty());
@@ -500,7 +508,7 @@ void ListOpsTest::deleteAll()
 
     QCOMPARE(w->editCount, 0);
     QCOMPARE(w->editTable->rowCount(), 0);
-    QCOMPARE(w->editCountLabel->text(), QStringLiteral("0/300"));
+    QCOMPARE(w->editCountLabel->text(), countText(0));
     QCOMPARE(w->loadedCount, 3);
     QCOMPARE(w->loadedTable->rowCount(), 3);
     QVERIFY(answerer->texts.isEmpty());

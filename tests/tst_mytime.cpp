@@ -1,5 +1,6 @@
 // The duration editor: steps that carry from one section into the next, and
 // the switch between "mm:ss" and "h:mm:ss" above 3450 seconds.
+#include "app/limits.h"
 #include "editing/mytime.h"
 
 #include <QtTest>
@@ -127,7 +128,7 @@ void MyTimeTest::formatSwitch()
     QFETCH(QDateTimeEdit::Section, sectionAfter);
 
     myTime edit;
-    bool longFormat = start > 3450;
+    bool longFormat = start > LongFormatAbove;
     edit.setDisplayFormat(longFormat ? QStringLiteral("h:mm:ss") : QStringLiteral("mm:ss"));
     edit.setWrapping(true);
     edit.setTimeRange(QTime(0, 0, 0), QTime(2, 0, 0));
@@ -138,10 +139,10 @@ void MyTimeTest::formatSwitch()
     const QString formatBefore = edit.displayFormat();
 
     edit.setTime(seconds(target));
-    QCOMPARE(longFormat, target > 3450);
+    QCOMPARE(longFormat, target > LongFormatAbove);
     QCOMPARE(edit.text(), text);
     QCOMPARE(edit.currentSection(), sectionAfter);
-    if ((start > 3450) == (target > 3450))
+    if ((start > LongFormatAbove) == (target > LongFormatAbove))
         QCOMPARE(edit.displayFormat(), formatBefore);
 }
 

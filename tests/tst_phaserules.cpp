@@ -1,6 +1,7 @@
 // The phase rules on small programs, without any window or application
 // object: the stored heating rates, the pass that repairs a program after a
-// pre-drying or heating save, and the bounds the phase windows offer. The
+// pre-drying or heating save, the bounds the phase windows offer, and the
+// pre-drying window's stage times and lift order. The
 // members that apply them to the current program are checked by
 // tst_phaserulesmembers.
 #include "testsupport.h"
@@ -9,6 +10,8 @@
 #include "editing/programrules.h"
 
 #include <QtTest>
+
+#include <climits>
 
 namespace {
 
@@ -49,6 +52,12 @@ private slots:
     void vacuumLimit();
     void rampGradient_data();
     void rampGradient();
+    void preDryTimeRanges_data();
+    void preDryTimeRanges();
+    void preDryTimesFitted_data();
+    void preDryTimesFitted();
+    void preDryLifts_data();
+    void preDryLifts();
 };
 
 void PhaseRulesTest::pass_data()
@@ -427,6 +436,142 @@ void PhaseRulesTest::rampGradient()
     QFETCH(bool, roundToDouble);
     QFETCH(int, gradient);
     QCOMPARE(::rampGradient(d, t, roundToDouble), gradient);
+}
+
+// The pre-drying window's time ranges: while one time is edited, the total
+// runs from the two stage times up to 40:00, each stage time from 0 up to
+// what the total leaves beside the other, and the last stage gets the rest.
+void PhaseRulesTest::preDryTimeRanges_data()
+{
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("time1");
+    QTest::addColumn<int>("time2");
+    QTest::addColumn<int>("shortestTotal");
+    QTest::addColumn<int>("longestTime1");
+    QTest::addColumn<int>("longestTime2");
+    QTest::addColumn<int>("lastStage");
+    QTest::newRow("20:00 = 05:00 + 10:00 + 05:00") << 1200 << 300 << 600 << 900 << 600 << 900 << 300;
+    QTest::newRow("second stage 12:00") << 1200 << 300 << 720 << 1020 << 480 << 900 << 180;
+    QTest::newRow("first stage 02:30") << 1200 << 150 << 720 << 870 << 480 << 1050 << 330;
+    QTest::newRow("total 25:00") << 1500 << 300 << 600 << 900 << 900 << 1200 << 600;
+    QTest::newRow("stages fill the total") << 900 << 300 << 600 << 900 << 300 << 600 << 0;
+    QTest::newRow("nothing set") << 0 << 0 << 0 << 0 << 0 << 0 << 0;
+    // Stored times that do not fit: the window leaves a range that would end
+    // below 0 as it was, and shows the remainder as it comes out.
+    QTest::newRow("stages longer than the total") << 100 << 200 << 300 << 500 << -200 << -100 << -400;
+    QTest::newRow("values from a file wrap") << INT_MIN << 1 << 0 << 1 << INT_MIN << INT_MAX << INT_MAX;
+}
+
+void PhaseRulesTest::preDryTimeRanges()
+{
+    QFETCH(int, total);
+    QFETCH(int, time1);
+    QFETCH(int, time2);
+    QFETCH(int, shortestTotal);
+    QFETCH(int, longestTime1);
+    QFETCH(int, longestTime2);
+    QFETCH(int, lastStage);
+
+    Program p = allPhasesOff();
+    putNumber(p, progkey::PreDryTotalTime, total);
+    putNumber(p, progkey::PreDryTime1, time1);
+    putNumber(p, progkey::PreDryTime2, time2);
+    const PreDryTimes t = storedPreDryTimes(p);
+    QCOMPARE(t.total, total);
+    QCOMPARE(t.time1, time1);
+    QCOMPARE(t.time2, time2);
+    QCOMPARE(shortestPreDryTotal(t), shortestTotal);
+    QCOMPARE(longestPreDryTime1(t), longestTime1);
+    QCOMPARE(longestPreDryTime2(t), longestTime2);
+    QCOMPARE(lastPreDryStage(t), lastStage);
+}
+
+// Stored stage times brought within the total as the window keeps them: the
+// second stage is cut before the first, and a time that fits keeps its text.
+void PhaseRulesTest::preDryTimesFitted_data()
+{
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<QString>("time1");
+    QTest::addColumn<QString>("time2");
+    const QByteArray total = progkey::PreDryTotalTime;
+    const QByteArray t1 = progkey::PreDryTime1;
+    const QByteArray t2 = progkey::PreDryTime2;
+    QTest::newRow("fits, texts kept") << Values{{total, "1200"}, {t1, "300 s"}, {t2, " 600"}} << "300 s" << " 600";
+    QTest::newRow("stages fill the total") << Values{{total, "900"}, {t1, "300"}, {t2, "600"}} << "300" << "600";
+    QTest::newRow("second stage cut") << Values{{total, "1000"}, {t1, "300"}, {t2, "800"}} << "300" << "700";
+    QTest::newRow("first stage cut, second gone") << Values{{total, "200"}, {t1, "300"}, {t2, "600"}} << "200"
+                                                  << "0";
+    QTest::newRow("negative total") << Values{{total, "-5"}, {t1, "10"}, {t2, "10"}} << "0" << "0";
+    QTest::newRow("negative stages") << Values{{total, "100"}, {t1, "-1"}, {t2, "-2"}} << "0" << "0";
+    QTest::newRow("no numbers") << Values{{total, "x"}, {t1, "y"}, {t2, "z"}} << "y" << "z";
+}
+
+void PhaseRulesTest::preDryTimesFitted()
+{
+    QFETCH(Values, values);
+    QFETCH(QString, time1);
+    QFETCH(QString, time2);
+    Program p = allPhasesOff();
+    setValues(p, values);
+    const std::string totalBefore = valueAt(p, progkey::PreDryTotalTime);
+    fitPreDryStageTimes(p);
+    QCOMPARE(QString::fromStdString(valueAt(p, progkey::PreDryTime1)), time1);
+    QCOMPARE(QString::fromStdString(valueAt(p, progkey::PreDryTime2)), time2);
+    QCOMPARE(valueAt(p, progkey::PreDryTotalTime), totalBefore);
+    // The fitted times keep the window's ranges.
+    const PreDryTimes t = storedPreDryTimes(p);
+    QVERIFY(longestPreDryTime1(t) >= 0 || t.total < 0);
+    QVERIFY(lastPreDryStage(t) >= 0 || t.total < 0);
+}
+
+// The lifts rise from stage to stage: an edited lift pulls the earlier
+// stages' lifts down with it and never moves one up; each box then offers
+// the range between its neighbours.
+void PhaseRulesTest::preDryLifts_data()
+{
+    QTest::addColumn<QList<int>>("lifts");
+    QTest::addColumn<int>("edited");
+    QTest::addColumn<QList<int>>("pulled");
+    QTest::addColumn<QList<int>>("ranges");   // lowest and highest of stages 1, 2, 3
+
+    using L = QList<int>;
+    QTest::newRow("last lowered to 30 pulls both") << L{40, 50, 30} << 3 << L{30, 30, 30}
+                                                   << L{0, 30, 30, 30, 0, LiftMax};
+    QTest::newRow("last lowered to 45 pulls the middle") << L{40, 50, 45} << 3 << L{40, 45, 45}
+                                                         << L{0, 45, 40, 45, 0, LiftMax};
+    QTest::newRow("last raised moves nothing") << L{30, 30, 90} << 3 << L{30, 30, 90}
+                                               << L{0, 30, 30, 90, 0, LiftMax};
+    QTest::newRow("middle lowered pulls the first") << L{50, 20, 90} << 2 << L{20, 20, 90}
+                                                    << L{0, 20, 20, 90, 0, LiftMax};
+    QTest::newRow("middle raised moves nothing") << L{30, 60, 90} << 2 << L{30, 60, 90}
+                                                 << L{0, 60, 30, 90, 0, LiftMax};
+    QTest::newRow("middle leaves the last") << L{10, 95, 90} << 2 << L{10, 95, 90}
+                                            << L{0, 95, 10, 90, 0, LiftMax};
+    QTest::newRow("first moves nothing") << L{80, 50, 70} << 1 << L{80, 50, 70}
+                                         << L{0, 50, 80, 70, 0, LiftMax};
+    QTest::newRow("stored out of order, taken from the last") << L{80, 50, 70} << 3 << L{50, 50, 70}
+                                                              << L{0, 50, 50, 70, 0, LiftMax};
+    QTest::newRow("all at the top") << L{LiftMax, LiftMax, LiftMax} << 3 << L{LiftMax, LiftMax, LiftMax}
+                                    << L{0, LiftMax, LiftMax, LiftMax, 0, LiftMax};
+}
+
+void PhaseRulesTest::preDryLifts()
+{
+    QFETCH(QList<int>, lifts);
+    QFETCH(int, edited);
+    QFETCH(QList<int>, pulled);
+    QFETCH(QList<int>, ranges);
+
+    PreDryLifts shown;
+    shown.lift1 = lifts[0];
+    shown.lift2 = lifts[1];
+    shown.lift3 = lifts[2];
+    const PreDryLifts after = pullEarlierLiftsDown(shown, edited);
+    QCOMPARE((QList<int>{after.lift1, after.lift2, after.lift3}), pulled);
+    QList<int> offered;
+    for (int stage = 1; stage <= 3; ++stage)
+        offered << lowestPreDryLift(after, stage) << highestPreDryLift(after, stage);
+    QCOMPARE(offered, ranges);
 }
 
 QTEST_APPLESS_MAIN(PhaseRulesTest)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "testsupport.h"
 
+#include "app/limits.h"
 #include "programs/programfile.h"
 
 #include <QDir>
@@ -204,10 +205,10 @@ private slots:
         QTest::addColumn<bool>("padTo300");
         QTest::addColumn<int>("files");
         QTest::newRow("7 programs") << 7 << false << 7;
-        QTest::newRow("7 programs padded") << 7 << true << 300;
+        QTest::newRow("7 programs padded") << 7 << true << MaxEditPrograms;
         QTest::newRow("empty list") << 0 << false << 0;
-        QTest::newRow("empty list padded") << 0 << true << 300;
-        QTest::newRow("300 programs padded") << 300 << true << 300;
+        QTest::newRow("empty list padded") << 0 << true << MaxEditPrograms;
+        QTest::newRow("300 programs padded") << MaxEditPrograms << true << MaxEditPrograms;
     }
 
     void writesOneFilePerProgramOrPadsTo300()
@@ -388,9 +389,9 @@ private slots:
         writeSet(set.path(), numbers);
         MessageAnswerer answerer;
         window->readProgramSet(set.path());
-        QCOMPARE(window->loadedCount, T47progs::ListSlots);
+        QCOMPARE(window->loadedCount, ListSlots);
         QVERIFY(answerer.texts.isEmpty());
-        for (int n = 1; n <= T47progs::ListSlots; ++n)
+        for (int n = 1; n <= ListSlots; ++n)
             QCOMPARE(valueAt(window->loadedPrograms[n - 1], progkey::DefaultName),
                      "P" + std::to_string(n));
     }

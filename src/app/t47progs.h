@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/languages.h"
+#include "app/limits.h"
 #include "programs/programrecord.h"
 
 class QAction;
@@ -45,9 +46,6 @@ class T47progs : public QMainWindow
     Q_OBJECT
 
 public:
-    static constexpr int ListSlots = 305;     // slots of each program list
-    static constexpr int MaxEditPrograms = 300;
-    static constexpr int MaxDrives = 100;
     static constexpr int LanguageCount = LanguageTableSize;   // de, en, fr, it, es, pt, zh
 
     // --- src/programs/startup.cpp: construction, per-user folder, shutdown
@@ -183,13 +181,13 @@ public:
     enum class DriveColumns { AtLeastDefault, FitContents };
     void fillDriveTable(QTableWidget *table, int count,
                         DriveColumns columns = DriveColumns::AtLeastDefault);
-    void openDriveWindow(int kind);   // index into the family table
+    void openDriveWindow(int kindIndex);   // index into the family table
 
     // --- src/transfer/usbtransfer.cpp
     void setTransferProgress(int value, int visible);
     // --- src/transfer/sets.cpp: the library of saved program sets
     // Builds and shows the Load (0), Save (1) or Delete (2) window.
-    void buildSetWindow(int window);
+    void buildSetWindow(int kindIndex);
     // Refills the list of an open library window from the library folder.
     void fillSetTable(QTableWidget *table, bool withPreinstalled);
     QString setPath(const QString &name) const;
@@ -340,10 +338,10 @@ public:
     // ---- Mode flags and settings
     int quitAfterSave = 0;
     int showPreinstalled = 1;
-    int heat1Gradient = 60;
-    int heat2Gradient = 60;
-    int lastHeat1Gradient = 60;
-    int lastHeat2Gradient = 60;
+    int heat1Gradient = DefaultGradient;
+    int heat2Gradient = DefaultGradient;
+    int lastHeat1Gradient = DefaultGradient;
+    int lastHeat2Gradient = DefaultGradient;
     bool heat1LongFormat = false;
     bool heat2LongFormat = false;
     bool vac1LongFormat = false;

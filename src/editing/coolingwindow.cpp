@@ -2,6 +2,7 @@
 // degrees below the last phase before it, never below 60), time and lift.
 #include "app/t47progs.h"
 #include "app/popupwidgets.h"
+#include "editing/durationtext.h"
 #include "editing/mytime.h"
 #include "editing/programrules.h"
 
@@ -19,13 +20,13 @@ void T47progs::buildCoolingWindow()
     coolingEnabledBox = new QCheckBox(tr("Enabled"));
     connect(coolingEnabledBox, &QCheckBox::stateChanged, this, &T47progs::enablerow4displaywindow);
 
-    coolingLiftBox = numberBox(0, 100);
-    coolingTimeEdit = durationEdit("mm:ss", QTime(0, 40, 0));
-    coolingTempBox = numberBox(0, 1200);
+    coolingLiftBox = numberBox(0, LiftMax);
+    coolingTimeEdit = durationEdit("mm:ss", durationTime(StageTimeMax));
+    coolingTempBox = numberBox(0, FurnaceTempMax);
 
-    auto *timeRangeLabel = new QLabel(QStringLiteral("00:00 - 40:00 m."));
-    coolingTempRangeLabel = new QLabel(QString::fromUtf8("0 - 1200 \u00b0C  "));
-    auto *liftRangeLabel = new QLabel(QStringLiteral("0 - 100 %"));
+    auto *timeRangeLabel = new QLabel(durationRangeText(minutesSeconds(0), StageTimeMax));
+    coolingTempRangeLabel = new QLabel(QString::asprintf("0 - %d \u00b0C  ", FurnaceTempMax));
+    auto *liftRangeLabel = new QLabel(QString::asprintf("0 - %d %%", LiftMax));
 
     QVBoxLayout *column = popupColumn(tr("Cooling"));
     column->addWidget(coolingEnabledBox);
@@ -67,8 +68,8 @@ void T47progs::buildCoolingWindow()
 
     // At most 20 degrees below the last phase that is on, never below 60.
     const int bound = coolingTempBound(p);
-    coolingTempBox->setRange(60, bound);
-    coolingTempRangeLabel->setText(QString::asprintf("60 - %d \u00b0C", bound));
+    coolingTempBox->setRange(LowestPhaseTemp, bound);
+    coolingTempRangeLabel->setText(QString::asprintf("%d - %d \u00b0C", LowestPhaseTemp, bound));
 }
 
 void T47progs::enablerow4displaywindow(int state)

@@ -9,3 +9,8 @@ QString hoursMinutesSeconds(int seconds)
 {
     return QString::asprintf("%d:%02d:%02d", seconds / 3600, (seconds % 3600) / 60, seconds % 60);
 }
+
+QString durationRangeText(const QString &lowest, int highest)
+{
+    return lowest + QStringLiteral(" - ") + minutesSeconds(highest) + QStringLiteral(" m.");
+}

@@ -10,5 +10,8 @@
 QString minutesSeconds(int seconds, int minuteDigits = 2);
 // "h:mm:ss" from a count of seconds.
 QString hoursMinutesSeconds(int seconds);
+// The range hint of a duration edit up to `highest` seconds shown in
+// minutes: "<lowest> - mm:ss m." ("0 - 40:00 m.").
+QString durationRangeText(const QString &lowest, int highest);
 
 #endif // DURATIONTEXT_H

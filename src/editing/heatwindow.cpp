@@ -23,12 +23,7 @@ namespace {
 struct HeatWindow {
     const char *objectName;
     const char *title;   // translated when shown
-    // Program attributes of the heating
-    const char *enabledKey;
-    const char *heatingTimeKey;
-    const char *burnTimeKey;
-    const char *burnTempKey;
-    Heating heating;
+    Heating heating;     // its program attributes: heatingKeys()
     // Members of the main window
     QWidget *T47progs::*window;
     QCheckBox *T47progs::*enabledBox;
@@ -54,7 +49,6 @@ struct HeatWindow {
 
 const HeatWindow FirstHeatWindow = {
     "w2", QT_TRANSLATE_NOOP("T47progs", "1. Heating"),
-    progkey::Heat1Enabled, progkey::Heat1HeatingTime, progkey::Heat1BurnTime, progkey::Heat1BurnTemp,
     Heating::First,
     &T47progs::heat1Window, &T47progs::heat1EnabledBox, &T47progs::heat1TimeEdit,
     &T47progs::heat1HoldEdit, &T47progs::heat1TempBox, &T47progs::heat1GradientBox,
@@ -66,7 +60,6 @@ const HeatWindow FirstHeatWindow = {
 
 const HeatWindow SecondHeatWindow = {
     "w3", QT_TRANSLATE_NOOP("T47progs", "2. Heating"),
-    progkey::Heat2Enabled, progkey::Heat2HeatingTime, progkey::Heat2BurnTime, progkey::Heat2BurnTemp,
     Heating::Second,
     &T47progs::heat2Window, &T47progs::heat2EnabledBox, &T47progs::heat2TimeEdit,
     &T47progs::heat2HoldEdit, &T47progs::heat2TempBox, &T47progs::heat2GradientBox,
@@ -76,58 +69,56 @@ const HeatWindow SecondHeatWindow = {
     &T47progs::row3TempChanged, &T47progs::row3TimeChanged2, &T47progs::saverow3displaywindow,
     &T47progs::closerow3displaywindow, &T47progs::initHeat2Gradient};
 
-const QTime TwoHours(2, 0, 0);
-
 QString timeRangeText(int shortest)
 {
-    return minutesSeconds(shortest % 3600) + QStringLiteral(" - 120:00 m.");
+    return durationRangeText(minutesSeconds(shortest % 3600), HeatingTimeMax);
 }
 
 QString gradientRangeText(int lowest)
 {
-    return QString::asprintf("%d - 120 \u00b0C/min", lowest);
+    return QString::asprintf("%d - %d \u00b0C/min", lowest, GradientMax);
 }
 
-void buildHeatWindow(T47progs &w, const HeatWindow &h)
+void buildHeatWindow(T47progs &mw, const HeatWindow &kind)
 {
     QCheckBox *enabledBox = new QCheckBox(T47progs::tr("Enabled"));
-    QObject::connect(enabledBox, &QCheckBox::stateChanged, &w, h.enableSlot);
+    QObject::connect(enabledBox, &QCheckBox::stateChanged, &mw, kind.enableSlot);
 
     myTime *timeEdit = durationEdit("h:mm:ss");
-    QObject::connect(timeEdit, &QAbstractSpinBox::editingFinished, &w, h.timeSlot);
-    QObject::connect(timeEdit, &QTimeEdit::timeChanged, &w, h.formatSlot);
-    myTime *holdEdit = durationEdit("mm:ss", QTime(0, 40, 0));
+    QObject::connect(timeEdit, &QAbstractSpinBox::editingFinished, &mw, kind.timeSlot);
+    QObject::connect(timeEdit, &QTimeEdit::timeChanged, &mw, kind.formatSlot);
+    myTime *holdEdit = durationEdit("mm:ss", durationTime(StageTimeMax));
     auto *tempBox = new QSpinBox;
     tempBox->setFixedWidth(80);
-    QObject::connect(tempBox, &QAbstractSpinBox::editingFinished, &w, h.tempSlot);
-    QSpinBox *gradientBox = numberBox(1, 120);
-    QObject::connect(gradientBox, &QAbstractSpinBox::editingFinished, &w, h.gradientSlot);
+    QObject::connect(tempBox, &QAbstractSpinBox::editingFinished, &mw, kind.tempSlot);
+    QSpinBox *gradientBox = numberBox(GradientMin, GradientMax);
+    QObject::connect(gradientBox, &QAbstractSpinBox::editingFinished, &mw, kind.gradientSlot);
 
-    w.*h.enabledBox = enabledBox;
-    w.*h.timeEdit = timeEdit;
-    w.*h.holdEdit = holdEdit;
-    w.*h.tempBox = tempBox;
-    w.*h.gradientBox = gradientBox;
+    mw.*kind.enabledBox = enabledBox;
+    mw.*kind.timeEdit = timeEdit;
+    mw.*kind.holdEdit = holdEdit;
+    mw.*kind.tempBox = tempBox;
+    mw.*kind.gradientBox = gradientBox;
 
-    const int row = w.editTable->currentRow();
-    const Program &p = w.editPrograms[row];
-    const int start = heatingStartTemp(p, h.heating);
-    const int upper = burnTempBound(p, h.heating);
-    const int lowest = lowestBurnTemp(p, h.heating);
+    const int row = mw.editTable->currentRow();
+    const Program &p = mw.editPrograms[row];
+    const int start = heatingStartTemp(p, kind.heating);
+    const int upper = burnTempBound(p, kind.heating);
+    const int lowest = lowestBurnTemp(p, kind.heating);
     tempBox->setRange(lowest, upper);
 
     auto *peakCaption = new QLabel(T47progs::tr("<b>PEAK"));
-    w.*h.timeRangeLabel = new QLabel(QStringLiteral("0 - 120:00 m."));
-    w.*h.gradientRangeLabel = new QLabel(QString::fromUtf8("0 - 120 \u00b0C/min"));
+    mw.*kind.timeRangeLabel = new QLabel(durationRangeText(QStringLiteral("0"), HeatingTimeMax));
+    mw.*kind.gradientRangeLabel = new QLabel(gradientRangeText(0));
     auto *plateauCaption = new QLabel(T47progs::tr("<b>PLATEAU"));
-    auto *holdRangeLabel = new QLabel(QStringLiteral("0 - 40:00 m."));
-    w.*h.tempRangeLabel = new QLabel(QString::asprintf("%d - %d \u00b0C", lowest, upper));
+    auto *holdRangeLabel = new QLabel(durationRangeText(QStringLiteral("0"), StageTimeMax));
+    mw.*kind.tempRangeLabel = new QLabel(QString::asprintf("%d - %d \u00b0C", lowest, upper));
 
-    QVBoxLayout *column = popupColumn(T47progs::tr(h.title));
+    QVBoxLayout *column = popupColumn(T47progs::tr(kind.title));
     column->addWidget(enabledBox);
     column->addStretch();
     column->addWidget(peakCaption);
-    column->addLayout(spreadRow(w.*h.timeRangeLabel, w.*h.gradientRangeLabel));
+    column->addLayout(spreadRow(mw.*kind.timeRangeLabel, mw.*kind.gradientRangeLabel));
     auto *peakRow = new QHBoxLayout;
     peakRow->addLayout(iconInputGroup(iconLabel("time"), timeEdit), 1);
     peakRow->addStretch();
@@ -135,34 +126,32 @@ void buildHeatWindow(T47progs &w, const HeatWindow &h)
     column->addLayout(peakRow);
     column->addStretch();
     column->addWidget(plateauCaption);
-    column->addLayout(spreadRow(holdRangeLabel, w.*h.tempRangeLabel));
+    column->addLayout(spreadRow(holdRangeLabel, mw.*kind.tempRangeLabel));
     auto *plateauRow = new QHBoxLayout;
     plateauRow->addLayout(iconInputGroup(iconLabel("time"), holdEdit), 1);
     plateauRow->addStretch();
     plateauRow->addLayout(iconInputGroup(iconLabel("temp"), tempBox), 2);
     column->addLayout(plateauRow);
     column->addStretch();
-    column->addLayout(okCancelRow(&w, h.okSlot, h.cancelSlot));
+    column->addLayout(okCancelRow(&mw, kind.okSlot, kind.cancelSlot));
 
-    w.showPopup(w.*h.window, column, T47progs::tr(h.title), QString::fromLatin1(h.objectName),
+    mw.showPopup(mw.*kind.window, column, T47progs::tr(kind.title), QString::fromLatin1(kind.objectName),
                 QSize(270, 350), QPoint(100, 260));
 
     // Fill from the program as stored.
-    const bool on = switchAt(p, h.enabledKey);
+    const HeatingKeys &keys = heatingKeys(kind.heating);
+    const bool on = switchAt(p, keys.enabled);
     enabledBox->setChecked(on);
-    (w.*h.enableSlot)(on ? Qt::Checked : Qt::Unchecked);
+    (mw.*kind.enableSlot)(on ? Qt::Checked : Qt::Unchecked);
 
-    const int heatingTime = numberAt(p, h.heatingTimeKey);
-    const bool longFormat = heatingTime > 3450;
-    timeEdit->setDisplayFormat(longFormat ? QStringLiteral("h:mm:ss") : QStringLiteral("mm:ss"));
-    w.*h.longFormat = longFormat;
-    timeEdit->setCurrentSection(QDateTimeEdit::MinuteSection);
+    const int heatingTime = numberAt(p, keys.heatingTime);
+    setDurationFormat(timeEdit, mw.*kind.longFormat, heatingTime);
     setDurationSeconds(timeEdit, heatingTime);
 
-    const int holdTime = numberAt(p, h.burnTimeKey);
+    const int holdTime = numberAt(p, keys.burnTime);
     setDurationSeconds(holdEdit, holdTime);
 
-    const int burnTemp = numberAt(p, h.burnTempKey);
+    const int burnTemp = numberAt(p, keys.burnTemp);
     tempBox->setValue(burnTemp);
 
     // Gradient and ranges follow the stored burn temperature. One that lies
@@ -172,90 +161,91 @@ void buildHeatWindow(T47progs &w, const HeatWindow &h)
     const int gradient = rampGradient(d, heatingTime, true);
     const int rangeRise = d < 0 ? 0 : d;
     const int lowestGradient = minimalGradient(rangeRise);
-    gradientBox->setRange(lowestGradient, 120);
+    gradientBox->setRange(lowestGradient, GradientMax);
     gradientBox->setValue(gradient);
-    (w.*h.gradientRangeLabel)->setText(gradientRangeText(lowestGradient));
-    w.*h.lastGradient = gradient;
+    (mw.*kind.gradientRangeLabel)->setText(gradientRangeText(lowestGradient));
+    mw.*kind.lastGradient = gradient;
 
     const int shortest = minimalHeatingTime(rangeRise);
-    setTimeRangeClamped(timeEdit, durationTime(shortest), TwoHours);
-    (w.*h.timeRangeLabel)->setText(timeRangeText(shortest));
+    setTimeRangeClamped(timeEdit, durationTime(shortest), durationTime(HeatingTimeMax));
+    (mw.*kind.timeRangeLabel)->setText(timeRangeText(shortest));
 
     // A stored heating time of 0 implies no gradient: the gradient then
     // belongs to the time that the edit holds within its range, and is
     // recorded as the box shows it.
     if (heatingTime == 0) {
         gradientBox->setValue(rampGradient(d, durationSeconds(timeEdit), true));
-        w.*h.lastGradient = gradientBox->value();
+        mw.*kind.lastGradient = gradientBox->value();
     }
 }
 
-void enableInputs(T47progs &w, const HeatWindow &h, int state)
+void enableInputs(T47progs &mw, const HeatWindow &kind, int state)
 {
     const bool on = state != 0;
-    QWidget *const inputs[] = {w.*h.timeEdit, w.*h.holdEdit, w.*h.tempBox, w.*h.gradientBox};
+    QWidget *const inputs[] = {mw.*kind.timeEdit, mw.*kind.holdEdit, mw.*kind.tempBox, mw.*kind.gradientBox};
     for (QWidget *input : inputs) {
         if (input)
             input->setEnabled(on);
     }
 }
 
-int currentStart(T47progs &w, const HeatWindow &h)
+int currentStart(T47progs &mw, const HeatWindow &kind)
 {
-    return heatingStartTemp(w.editPrograms[w.editTable->currentRow()], h.heating);
+    return heatingStartTemp(mw.editPrograms[mw.editTable->currentRow()], kind.heating);
 }
 
 // Gradient edited: a new gradient gives a new heating time.
-void gradientEdited(T47progs &w, const HeatWindow &h)
+void gradientEdited(T47progs &mw, const HeatWindow &kind)
 {
-    const int gradient = (w.*h.gradientBox)->value();
-    if (gradient == w.*h.lastGradient)
+    const int gradient = (mw.*kind.gradientBox)->value();
+    if (gradient == mw.*kind.lastGradient)
         return;
-    const int d = wrapSub((w.*h.tempBox)->value(), currentStart(w, h));
+    const int d = wrapSub((mw.*kind.tempBox)->value(), currentStart(mw, kind));
     int time = 0;
     if (quotientTimes60(d, gradient, &time))
-        setDurationSeconds(w.*h.timeEdit, time);
-    w.*h.lastGradient = gradient;
+        setDurationSeconds(mw.*kind.timeEdit, time);
+    mw.*kind.lastGradient = gradient;
 }
 
 // Heating time edited: the gradient follows.
-void timeEdited(T47progs &w, const HeatWindow &h)
+void timeEdited(T47progs &mw, const HeatWindow &kind)
 {
-    const int d = wrapSub((w.*h.tempBox)->value(), currentStart(w, h));
-    const int gradient = rampGradient(d, durationSeconds(w.*h.timeEdit), false);
-    (w.*h.gradientBox)->setValue(gradient);
-    w.*h.lastGradient = gradient;
+    const int d = wrapSub((mw.*kind.tempBox)->value(), currentStart(mw, kind));
+    const int gradient = rampGradient(d, durationSeconds(mw.*kind.timeEdit), false);
+    (mw.*kind.gradientBox)->setValue(gradient);
+    mw.*kind.lastGradient = gradient;
 }
 
 // Burn temperature edited: the gradient and both ranges follow; the heating
-// time is raised when it is now too short for 120 degrees per minute.
-void tempEdited(T47progs &w, const HeatWindow &h)
+// time is raised when it is now too short for the steepest rate.
+void tempEdited(T47progs &mw, const HeatWindow &kind)
 {
-    const int d = wrapSub((w.*h.tempBox)->value(), currentStart(w, h));
-    const int time = durationSeconds(w.*h.timeEdit);
-    (w.*h.gradientBox)->setValue(rampGradient(d, time, false));
+    const int d = wrapSub((mw.*kind.tempBox)->value(), currentStart(mw, kind));
+    const int time = durationSeconds(mw.*kind.timeEdit);
+    (mw.*kind.gradientBox)->setValue(rampGradient(d, time, false));
     const int shortest = minimalHeatingTime(d);
-    setTimeRangeClamped((w.*h.timeEdit), durationTime(shortest), TwoHours);
+    setTimeRangeClamped((mw.*kind.timeEdit), durationTime(shortest), durationTime(HeatingTimeMax));
     if (time < shortest)
-        setDurationSeconds(w.*h.timeEdit, shortest);
-    (w.*h.timeRangeLabel)->setText(timeRangeText(shortest));
+        setDurationSeconds(mw.*kind.timeEdit, shortest);
+    (mw.*kind.timeRangeLabel)->setText(timeRangeText(shortest));
     const int lowest = minimalGradient(d);
-    (w.*h.gradientBox)->setRange(lowest, 120);
-    (w.*h.gradientRangeLabel)->setText(gradientRangeText(lowest));
+    (mw.*kind.gradientBox)->setRange(lowest, GradientMax);
+    (mw.*kind.gradientRangeLabel)->setText(gradientRangeText(lowest));
 }
 
-void saveHeating(T47progs &w, const HeatWindow &h)
+void saveHeating(T47progs &mw, const HeatWindow &kind)
 {
-    const int row = w.editTable->currentRow();
-    Program &p = w.editPrograms[row];
-    putSwitch(p, h.enabledKey, (w.*h.enabledBox)->isChecked());
-    putNumber(p, h.heatingTimeKey, durationSeconds(w.*h.timeEdit));
-    putNumber(p, h.burnTimeKey, durationSeconds(w.*h.holdEdit));
-    putNumber(p, h.burnTempKey, (w.*h.tempBox)->value());
-    (w.*h.initGradient)();
-    w.applyPhaseRules();
-    w.showProgram(2, row);
-    (w.*h.window)->close();
+    const int row = mw.editTable->currentRow();
+    Program &p = mw.editPrograms[row];
+    const HeatingKeys &keys = heatingKeys(kind.heating);
+    putSwitch(p, keys.enabled, (mw.*kind.enabledBox)->isChecked());
+    putNumber(p, keys.heatingTime, durationSeconds(mw.*kind.timeEdit));
+    putNumber(p, keys.burnTime, durationSeconds(mw.*kind.holdEdit));
+    putNumber(p, keys.burnTemp, (mw.*kind.tempBox)->value());
+    (mw.*kind.initGradient)();
+    mw.applyPhaseRules();
+    mw.showProgram(2, row);
+    (mw.*kind.window)->close();
 }
 
 } // namespace

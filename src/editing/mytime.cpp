@@ -1,5 +1,6 @@
 #include "editing/mytime.h"
 #include "app/t47progs.h"
+#include "app/limits.h"
 
 int durationSeconds(const QTimeEdit *edit)
 {
@@ -53,15 +54,30 @@ void myTime::stepBy(int steps)
     setTime(durationTime(total));
 }
 
+namespace {
+
+void setLongFormat(QTimeEdit *edit, bool &longFormat, bool wantLong)
+{
+    edit->setDisplayFormat(wantLong ? QStringLiteral("h:mm:ss") : QStringLiteral("mm:ss"));
+    longFormat = wantLong;
+}
+
+} // namespace
+
+void setDurationFormat(QTimeEdit *edit, bool &longFormat, int seconds)
+{
+    setLongFormat(edit, longFormat, seconds > LongFormatAbove);
+    edit->setCurrentSection(QDateTimeEdit::MinuteSection);
+}
+
 void switchDurationFormat(QTimeEdit *edit, bool &longFormat, const QTime &time)
 {
     const int s = QTime(0, 0, 0).secsTo(time);
     const QDateTimeEdit::Section section = edit->currentSection();
-    const bool wantLong = s > 3450;
+    const bool wantLong = s > LongFormatAbove;
     if (wantLong == longFormat)
         return;
-    edit->setDisplayFormat(wantLong ? QStringLiteral("h:mm:ss") : QStringLiteral("mm:ss"));
-    longFormat = wantLong;
+    setLongFormat(edit, longFormat, wantLong);
     if (section == QDateTimeEdit::MinuteSection || section == QDateTimeEdit::HourSection)
         edit->setCurrentSection(QDateTimeEdit::MinuteSection);
     else

@@ -26,8 +26,14 @@ void setTimeRangeClamped(QTimeEdit *edit, const QTime &minimum, const QTime &max
 void setDurationSeconds(QTimeEdit *edit, int seconds);
 // QTime for s seconds (invalid when s is negative or a day or more).
 QTime durationTime(int seconds);
-// Shows "h:mm:ss" above 3450 s and "mm:ss" otherwise, changing the format only
-// when the mode flips; keeps the minute or second section current.
+// The display format of a heating or vacuum time: "h:mm:ss" above
+// LongFormatAbove (3450 s, app/limits.h), "mm:ss" up to it; `longFormat`
+// records which one the edit shows.
+// As a window opens on `seconds`: sets the format and the flag, and makes the
+// minute section current.
+void setDurationFormat(QTimeEdit *edit, bool &longFormat, int seconds);
+// As the time changes: changes the format only when the mode flips, and
+// keeps the minute or second section current.
 void switchDurationFormat(QTimeEdit *edit, bool &longFormat, const QTime &time);
 
 #endif // MYTIME_H

@@ -1,5 +1,6 @@
 #include "editing/phasemath.h"
 #include "app/fpu.h"
+#include "app/limits.h"
 
 #include <climits>
 #include <cmath>
@@ -63,14 +64,14 @@ bool quotientTimes60Double(int num, int den, int *result)
 int minimalGradient(int d)
 {
     int g = 0;
-    quotientTimes60(d, 7200, &g);
+    quotientTimes60(d, HeatingTimeMax, &g);
     return g + 1;
 }
 
 int minimalHeatingTime(int d)
 {
     int n = 0;
-    quotientTimes60(d, 120, &n);
+    quotientTimes60(d, GradientMax, &n);
     return n;
 }
 

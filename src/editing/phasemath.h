@@ -25,9 +25,11 @@ bool quotientTimes60(int num, int den, int *result);
 // The same with the quotient times 60 rounded to double before truncation.
 bool quotientTimes60Double(int num, int den, int *result);
 
-// Lowest gradient the heating windows offer: trunc(d / 7200 * 60) + 1.
+// Lowest gradient the heating windows offer: trunc(d / 7200 * 60) + 1, the
+// rate that climbs d degrees in the longest heating time (HeatingTimeMax).
 int minimalGradient(int d);
-// Shortest heating time at 120 degrees per minute: trunc(d / 120 * 60).
+// Shortest heating time at the steepest rate (GradientMax, 120 degrees per
+// minute): trunc(d / 120 * 60).
 int minimalHeatingTime(int d);
 
 // Longest vacuum starting at v during a heating from S to F in H seconds

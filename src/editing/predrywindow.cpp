@@ -5,7 +5,6 @@
 #include "app/popupwidgets.h"
 #include "editing/durationtext.h"
 #include "editing/mytime.h"
-#include "editing/phasemath.h"
 #include "editing/programrules.h"
 
 #include <QCheckBox>
@@ -20,16 +19,41 @@
 namespace {
 
 const QTime noTime(0, 0, 0);
-const QTime fortyMinutes(0, 40, 0);
 
 QString totalRangeText(int subTimes)
 {
-    return minutesSeconds(subTimes) + QStringLiteral(" - 40:00 m.");
+    return durationRangeText(minutesSeconds(subTimes), StageTimeMax);
 }
 
 QString subTimeRangeText(int total)
 {
     return QStringLiteral("00:00 - ") + minutesSeconds(total);
+}
+
+// The times as the three edits hold them at this moment.
+PreDryTimes shownTimes(const T47progs &mw)
+{
+    PreDryTimes t;
+    t.total = durationSeconds(mw.preDryTotalTimeEdit);
+    t.time1 = durationSeconds(mw.preDryTime1Edit);
+    t.time2 = durationSeconds(mw.preDryTime2Edit);
+    return t;
+}
+
+PreDryLifts shownLifts(const T47progs &mw)
+{
+    PreDryLifts lifts;
+    lifts.lift1 = mw.preDryLift1Box->value();
+    lifts.lift2 = mw.preDryLift2Box->value();
+    lifts.lift3 = mw.preDryLift3Box->value();
+    return lifts;
+}
+
+// A stage's lift box takes the range that the lifts shown leave it.
+void applyLiftRange(QSpinBox *box, const T47progs &mw, int stage)
+{
+    const PreDryLifts lifts = shownLifts(mw);
+    box->setRange(lowestPreDryLift(lifts, stage), highestPreDryLift(lifts, stage));
 }
 
 } // namespace
@@ -39,20 +63,22 @@ void T47progs::buildPreDryWindow()
     preDryEnabledBox = new QCheckBox(tr("Enabled"));
     connect(preDryEnabledBox, &QCheckBox::stateChanged, this, &T47progs::enablerow1displaywindow);
 
-    preDryTotalTimeEdit = durationEdit("mm:ss", fortyMinutes);
-    preDryTime1Edit = durationEdit("mm:ss", fortyMinutes);
-    preDryTime2Edit = durationEdit("mm:ss", fortyMinutes);
+    const QTime longestTime = durationTime(StageTimeMax);
+    preDryTotalTimeEdit = durationEdit("mm:ss", longestTime);
+    preDryTime1Edit = durationEdit("mm:ss", longestTime);
+    preDryTime2Edit = durationEdit("mm:ss", longestTime);
     preDryRemainderLabel = new QLabel;
     preDryRemainderLabel->setFixedWidth(74);
-    preDryTempBox = numberBox(60, 800);
-    preDryLift1Box = numberBox(0, 100);
-    preDryLift2Box = numberBox(0, 100);
-    preDryLift3Box = numberBox(0, 100);
+    preDryTempBox = numberBox(LowestPhaseTemp, PreDryTempMax);
+    preDryLift1Box = numberBox(0, LiftMax);
+    preDryLift2Box = numberBox(0, LiftMax);
+    preDryLift3Box = numberBox(0, LiftMax);
 
-    preDryTotalRangeLabel = new QLabel(QStringLiteral("0 - 40:00 m."));
-    preDryTempRangeLabel = new QLabel(QString::fromUtf8("60 - 800 \u00b0C  "));
-    preDrySubTimeRangeLabel = new QLabel(QStringLiteral("0 - 40:00 m."));
-    auto *liftRangeLabel = new QLabel(QStringLiteral("0 - 100 %"));
+    const QString longestTimeText = durationRangeText(QStringLiteral("0"), StageTimeMax);
+    preDryTotalRangeLabel = new QLabel(longestTimeText);
+    preDryTempRangeLabel = new QLabel(QString::asprintf("%d - %d \u00b0C  ", LowestPhaseTemp, PreDryTempMax));
+    preDrySubTimeRangeLabel = new QLabel(longestTimeText);
+    auto *liftRangeLabel = new QLabel(QString::asprintf("0 - %d %%", LiftMax));
 
     QVBoxLayout *column = popupColumn(tr("Predry"));
     column->addWidget(preDryEnabledBox);
@@ -104,13 +130,11 @@ void T47progs::buildPreDryWindow()
     preDryEnabledBox->setChecked(on);
     enablerow1displaywindow(on ? Qt::Checked : Qt::Unchecked);
 
-    const int storedTotal = numberAt(p, progkey::PreDryTotalTime);
-    const int storedTime1 = numberAt(p, progkey::PreDryTime1);
-    const int storedTime2 = numberAt(p, progkey::PreDryTime2);
+    const PreDryTimes stored = storedPreDryTimes(p);
     // Times beyond the edits' range, an hour or more included, stop at its end.
-    setDurationSeconds(preDryTotalTimeEdit, storedTotal);
-    setDurationSeconds(preDryTime1Edit, storedTime1);
-    setDurationSeconds(preDryTime2Edit, storedTime2);
+    setDurationSeconds(preDryTotalTimeEdit, stored.total);
+    setDurationSeconds(preDryTime1Edit, stored.time1);
+    setDurationSeconds(preDryTime2Edit, stored.time2);
     preDryTempBox->setValue(numberAt(p, progkey::PreDryTemp));
     const int lift1 = numberAt(p, progkey::PreDryLift1);
     const int lift2 = numberAt(p, progkey::PreDryLift2);
@@ -119,15 +143,13 @@ void T47progs::buildPreDryWindow()
     preDryLift2Box->setValue(lift2);
     preDryLift3Box->setValue(lift3);
 
-    const int total = durationSeconds(preDryTotalTimeEdit);
-    const int time1 = durationSeconds(preDryTime1Edit);
-    const int time2 = durationSeconds(preDryTime2Edit);
-    preDrySubTimeRangeLabel->setText(subTimeRangeText(total));
-    preDryTotalRangeLabel->setText(totalRangeText(time1 + time2));
-    setTimeRangeClamped(preDryTotalTimeEdit, durationTime(time1 + time2), fortyMinutes);
-    setTimeRangeClamped(preDryTime1Edit, noTime, durationTime(total - time2));
-    setTimeRangeClamped(preDryTime2Edit, noTime, durationTime(total - time1));
-    preDryRemainderLabel->setText(minutesSeconds(wrapSub(wrapSub(storedTotal, storedTime1), storedTime2)));
+    const PreDryTimes shown = shownTimes(*this);
+    preDrySubTimeRangeLabel->setText(subTimeRangeText(shown.total));
+    preDryTotalRangeLabel->setText(totalRangeText(shortestPreDryTotal(shown)));
+    setTimeRangeClamped(preDryTotalTimeEdit, durationTime(shortestPreDryTotal(shown)), longestTime);
+    setTimeRangeClamped(preDryTime1Edit, noTime, durationTime(longestPreDryTime1(shown)));
+    setTimeRangeClamped(preDryTime2Edit, noTime, durationTime(longestPreDryTime2(shown)));
+    preDryRemainderLabel->setText(minutesSeconds(lastPreDryStage(stored)));
 
     // The ranges come from the values the boxes hold (a stored lift beyond
     // 100 is held there), pulling lower lifts down to keep them in order.
@@ -143,8 +165,8 @@ void T47progs::buildPreDryWindow()
     // The temperature stays 20 degrees below the first later heating or
     // cooling that is on; the vacuum phases play no part.
     const int bound = preDryTempBound(p);
-    preDryTempRangeLabel->setText(QString::asprintf("60 - %d \u00b0C  ", bound));
-    preDryTempBox->setRange(60, bound);
+    preDryTempRangeLabel->setText(QString::asprintf("%d - %d \u00b0C  ", LowestPhaseTemp, bound));
+    preDryTempBox->setRange(LowestPhaseTemp, bound);
 }
 
 void T47progs::enablerow1displaywindow(int state)
@@ -167,15 +189,12 @@ void T47progs::closerow1displaywindow()
 // Total time edited: the sub-times may fill at most the new total.
 void T47progs::row1Time1Changed()
 {
-    const int total = durationSeconds(preDryTotalTimeEdit);
-    const int time1 = durationSeconds(preDryTime1Edit);
-    const int time2 = durationSeconds(preDryTime2Edit);
-    preDrySubTimeRangeLabel->setText(subTimeRangeText(total));
-    preDryTotalRangeLabel->setText(totalRangeText(time1 + time2));
-    const int rest = total - time1 - time2;
-    setTimeRangeClamped(preDryTime1Edit, noTime, durationTime(total - time2));
-    setTimeRangeClamped(preDryTime2Edit, noTime, durationTime(total - time1));
-    preDryRemainderLabel->setText(minutesSeconds(rest));
+    const PreDryTimes shown = shownTimes(*this);
+    preDrySubTimeRangeLabel->setText(subTimeRangeText(shown.total));
+    preDryTotalRangeLabel->setText(totalRangeText(shortestPreDryTotal(shown)));
+    setTimeRangeClamped(preDryTime1Edit, noTime, durationTime(longestPreDryTime1(shown)));
+    setTimeRangeClamped(preDryTime2Edit, noTime, durationTime(longestPreDryTime2(shown)));
+    preDryRemainderLabel->setText(minutesSeconds(lastPreDryStage(shown)));
 }
 
 void T47progs::row1Time2Changed()
@@ -184,45 +203,43 @@ void T47progs::row1Time2Changed()
 }
 
 // A sub-time edited: the other sub-time, the remainder and the lower end of
-// the total follow.
+// the total follow. Each range is taken from the times as the edits hold
+// them after the range before it was set.
 void T47progs::row1Time3Changed()
 {
-    const int rest = durationSeconds(preDryTotalTimeEdit) - durationSeconds(preDryTime1Edit)
-                     - durationSeconds(preDryTime2Edit);
-    setTimeRangeClamped(preDryTime1Edit, 
-        noTime, durationTime(durationSeconds(preDryTotalTimeEdit) - durationSeconds(preDryTime2Edit)));
-    setTimeRangeClamped(preDryTime2Edit, 
-        noTime, durationTime(durationSeconds(preDryTotalTimeEdit) - durationSeconds(preDryTime1Edit)));
+    const int rest = lastPreDryStage(shownTimes(*this));
+    setTimeRangeClamped(preDryTime1Edit, noTime, durationTime(longestPreDryTime1(shownTimes(*this))));
+    setTimeRangeClamped(preDryTime2Edit, noTime, durationTime(longestPreDryTime2(shownTimes(*this))));
     preDryRemainderLabel->setText(minutesSeconds(rest));
-    const int subTimes = durationSeconds(preDryTime1Edit) + durationSeconds(preDryTime2Edit);
-    setTimeRangeClamped(preDryTotalTimeEdit, durationTime(subTimes), fortyMinutes);
+    const int subTimes = shortestPreDryTotal(shownTimes(*this));
+    setTimeRangeClamped(preDryTotalTimeEdit, durationTime(subTimes), durationTime(StageTimeMax));
     preDryTotalRangeLabel->setText(totalRangeText(subTimes));
 }
 
-// Lowering the last lift pulls the two others down with it.
+// A lift edited: the earlier stages' lifts follow it down (never up), and
+// the boxes beside it take the ranges that keep the order. Before the pull
+// the boxes it moves are opened to the full range, so that any value fits.
 void T47progs::row1Lift3Changed()
 {
-    preDryLift2Box->setRange(0, 100);
-    preDryLift1Box->setRange(0, 100);
-    if (preDryLift3Box->value() < preDryLift2Box->value())
-        preDryLift2Box->setValue(preDryLift3Box->value());
-    if (preDryLift2Box->value() < preDryLift1Box->value())
-        preDryLift1Box->setValue(preDryLift2Box->value());
-    preDryLift2Box->setRange(preDryLift1Box->value(), preDryLift3Box->value());
-    preDryLift1Box->setRange(0, preDryLift2Box->value());
+    preDryLift2Box->setRange(0, LiftMax);
+    preDryLift1Box->setRange(0, LiftMax);
+    const PreDryLifts lifts = pullEarlierLiftsDown(shownLifts(*this), 3);
+    preDryLift2Box->setValue(lifts.lift2);
+    preDryLift1Box->setValue(lifts.lift1);
+    applyLiftRange(preDryLift2Box, *this, 2);
+    applyLiftRange(preDryLift1Box, *this, 1);
 }
 
 void T47progs::row1Lift2Changed()
 {
-    preDryLift1Box->setRange(0, 100);
-    if (preDryLift2Box->value() < preDryLift1Box->value())
-        preDryLift1Box->setValue(preDryLift2Box->value());
-    preDryLift1Box->setRange(0, preDryLift2Box->value());
+    preDryLift1Box->setRange(0, LiftMax);
+    preDryLift1Box->setValue(pullEarlierLiftsDown(shownLifts(*this), 2).lift1);
+    applyLiftRange(preDryLift1Box, *this, 1);
 }
 
 void T47progs::row1Lift1Changed()
 {
-    preDryLift2Box->setRange(preDryLift1Box->value(), preDryLift3Box->value());
+    applyLiftRange(preDryLift2Box, *this, 2);
 }
 
 void T47progs::saverow1displaywindow()

@@ -19,7 +19,7 @@ const HeatingKeys SecondHeating = {
 void applyHeatingRules(Program &p, const HeatingKeys &keys, int startTemp, int rate,
                        bool vacuumOn, bool reportTime)
 {
-    const int lowest = wrapAdd(startTemp, 20);
+    const int lowest = wrapAdd(startTemp, PhaseTempStep);
     if (numberAt(p, keys.burnTemp) < lowest)
         putNumber(p, keys.burnTemp, lowest);
 
@@ -69,9 +69,9 @@ int storedHeatingRate(const Program &p, Heating heating)
     const int d = wrapSub(numberAt(p, keys.burnTemp), heatingStartTemp(p, heating));
     int gradient = 0;
     if (impliedGradient(d, numberAt(p, keys.heatingTime), &gradient)
-        && gradient >= 1 && gradient <= 120)
+        && gradient >= GradientMin && gradient <= GradientMax)
         return gradient;
-    return 60;
+    return DefaultGradient;
 }
 
 void applyPhaseRules(Program &p, int heat1Rate, int heat2Rate)
@@ -88,34 +88,88 @@ void applyPhaseRules(Program &p, int heat1Rate, int heat2Rate)
         applyHeatingRules(p, SecondHeating, startTemp2(p), heat2Rate, vac2On, true);
 
     if (switchAt(p, progkey::CoolingEnabled)) {
-        const int highest = wrapSub(startTempCooling(p), 20);
+        const int highest = wrapSub(startTempCooling(p), PhaseTempStep);
         if (numberAt(p, progkey::CoolingTemp) > highest)
             putNumber(p, progkey::CoolingTemp, highest);
     }
 }
 
+PreDryTimes storedPreDryTimes(const Program &p)
+{
+    PreDryTimes t;
+    t.total = numberAt(p, progkey::PreDryTotalTime);
+    t.time1 = numberAt(p, progkey::PreDryTime1);
+    t.time2 = numberAt(p, progkey::PreDryTime2);
+    return t;
+}
+
+int shortestPreDryTotal(const PreDryTimes &t)
+{
+    return wrapAdd(t.time1, t.time2);
+}
+
+int longestPreDryTime1(const PreDryTimes &t)
+{
+    return wrapSub(t.total, t.time2);
+}
+
+int longestPreDryTime2(const PreDryTimes &t)
+{
+    return wrapSub(t.total, t.time1);
+}
+
+int lastPreDryStage(const PreDryTimes &t)
+{
+    return wrapSub(wrapSub(t.total, t.time1), t.time2);
+}
+
 void fitPreDryStageTimes(Program &p)
 {
-    const int total = std::max(numberAt(p, progkey::PreDryTotalTime), 0);
-    const int time1 = numberAt(p, progkey::PreDryTime1);
-    const int fitted1 = std::min(std::max(time1, 0), total);
-    if (fitted1 != time1)
-        putNumber(p, progkey::PreDryTime1, fitted1);
-    const int time2 = numberAt(p, progkey::PreDryTime2);
-    const int fitted2 = std::min(std::max(time2, 0), total - fitted1);
-    if (fitted2 != time2)
-        putNumber(p, progkey::PreDryTime2, fitted2);
+    const PreDryTimes stored = storedPreDryTimes(p);
+    // The first stage within the whole total, the second within what the
+    // first one leaves of it.
+    PreDryTimes fitted = stored;
+    fitted.total = std::max(stored.total, 0);
+    fitted.time1 = std::min(std::max(stored.time1, 0), fitted.total);
+    fitted.time2 = std::min(std::max(stored.time2, 0), longestPreDryTime2(fitted));
+    if (fitted.time1 != stored.time1)
+        putNumber(p, progkey::PreDryTime1, fitted.time1);
+    if (fitted.time2 != stored.time2)
+        putNumber(p, progkey::PreDryTime2, fitted.time2);
+}
+
+PreDryLifts pullEarlierLiftsDown(PreDryLifts lifts, int edited)
+{
+    if (edited >= 3)
+        lifts.lift2 = std::min(lifts.lift2, lifts.lift3);
+    if (edited >= 2)
+        lifts.lift1 = std::min(lifts.lift1, lifts.lift2);
+    return lifts;
+}
+
+int lowestPreDryLift(const PreDryLifts &lifts, int stage)
+{
+    return stage == 2 ? lifts.lift1 : 0;
+}
+
+int highestPreDryLift(const PreDryLifts &lifts, int stage)
+{
+    if (stage == 1)
+        return lifts.lift2;
+    if (stage == 2)
+        return lifts.lift3;
+    return LiftMax;
 }
 
 int preDryTempBound(const Program &p)
 {
     if (switchAt(p, progkey::Heat1Enabled))
-        return wrapSub(numberAt(p, progkey::Heat1BurnTemp), 20);
+        return wrapSub(numberAt(p, progkey::Heat1BurnTemp), PhaseTempStep);
     if (switchAt(p, progkey::Heat2Enabled))
-        return wrapSub(numberAt(p, progkey::Heat2BurnTemp), 20);
+        return wrapSub(numberAt(p, progkey::Heat2BurnTemp), PhaseTempStep);
     if (switchAt(p, progkey::CoolingEnabled))
-        return wrapSub(numberAt(p, progkey::CoolingTemp), 20);
-    return 800;
+        return wrapSub(numberAt(p, progkey::CoolingTemp), PhaseTempStep);
+    return PreDryTempMax;
 }
 
 int coolingTempBound(const Program &p)
@@ -124,21 +178,22 @@ int coolingTempBound(const Program &p)
                                 || switchAt(p, progkey::Heat1Enabled)
                                 || switchAt(p, progkey::PreDryEnabled);
     const int lastTemp = startTempCooling(p);
-    return (earlierPhaseOn && lastTemp > 79) ? lastTemp - 20 : 60;
+    return (earlierPhaseOn && lastTemp >= LowestPhaseTemp + PhaseTempStep) ? lastTemp - PhaseTempStep
+                                                                          : LowestPhaseTemp;
 }
 
 int lowestBurnTemp(const Program &p, Heating heating)
 {
-    return wrapAdd(heatingStartTemp(p, heating), 20);
+    return wrapAdd(heatingStartTemp(p, heating), PhaseTempStep);
 }
 
 int burnTempBound(const Program &p, Heating heating)
 {
     if (heating == Heating::Second)
-        return 1200;
+        return FurnaceTempMax;
     // The first heating stays 20 degrees below the second one when that is on.
-    return switchAt(p, progkey::Heat2Enabled) ? wrapSub(numberAt(p, progkey::Heat2BurnTemp), 20)
-                                              : 1180;
+    return switchAt(p, progkey::Heat2Enabled) ? wrapSub(numberAt(p, progkey::Heat2BurnTemp), PhaseTempStep)
+                                              : FurnaceTempMax - PhaseTempStep;
 }
 
 int vacuumTimeLimit(const Program &p, Heating heating, int vacStart)
@@ -150,7 +205,7 @@ int vacuumTimeLimit(const Program &p, Heating heating, int vacStart)
 
 int rampGradient(int d, int t, bool roundToDouble)
 {
-    int gradient = 120;
+    int gradient = GradientMax;
     if (roundToDouble)
         quotientTimes60Double(d, t, &gradient);
     else

@@ -5,6 +5,7 @@
 #ifndef PROGRAMRULES_H
 #define PROGRAMRULES_H
 
+#include "app/limits.h"
 #include "programs/programrecord.h"
 
 // The two heatings, each with the vacuum that runs during it.
@@ -41,22 +42,52 @@ int storedHeatingRate(const Program &p, Heating heating);
 // output ("heattime: <s> ").
 void applyPhaseRules(Program &p, int heat1Rate, int heat2Rate);
 
+// ---- The pre-drying's stages
+
+// The pre-drying's total time and its first two stage times, in seconds; the
+// last stage lasts what is left. They fit when
+// Time1 + Time2 <= TotalTime <= StageTimeMax, none below 0.
+struct PreDryTimes {
+    int total = 0;
+    int time1 = 0;
+    int time2 = 0;
+};
+PreDryTimes storedPreDryTimes(const Program &p);
+
+// The ranges the pre-drying window offers while one time is edited and the
+// others stay: the total from the two stage times up to StageTimeMax, each
+// stage time from 0 up to what the total leaves beside the other one.
+int shortestPreDryTotal(const PreDryTimes &t);    // time1 + time2
+int longestPreDryTime1(const PreDryTimes &t);     // total - time2
+int longestPreDryTime2(const PreDryTimes &t);     // total - time1
+// The last stage: total - time1 - time2 (negative when they do not fit).
+int lastPreDryStage(const PreDryTimes &t);
+
+// The stored stage times brought within the stored total, as the window keeps
+// them. The stages run in order, so a total too short for them cuts the
+// second stage before the first. Only a time that does not fit is rewritten.
+void fitPreDryStageTimes(Program &p);
+
+// The lift positions of the three stages (percent). They rise from stage to
+// stage, Lift1 <= Lift2 <= Lift3 within 0..LiftMax: lowering a lift pulls
+// the earlier stages' lifts down with it, raising one never moves another.
+struct PreDryLifts {
+    int lift1 = 0;
+    int lift2 = 0;
+    int lift3 = 0;
+};
+// The lifts after stage `edited` (1..3) took its new lift: each earlier
+// lift, from the edited one down, is held at most at the one after it.
+PreDryLifts pullEarlierLiftsDown(PreDryLifts lifts, int edited);
+// The range a stage's lift box offers: the first stage up to the second, the
+// second between the two others, the third 0..LiftMax.
+int lowestPreDryLift(const PreDryLifts &lifts, int stage);
+int highestPreDryLift(const PreDryLifts &lifts, int stage);
+
 // ---- Bounds of the phase windows
 
-// The fixed ranges of the phase windows' inputs, as the windows are built;
+// The phase windows' inputs are built with the fixed ranges of app/limits.h;
 // the bounds below narrow them by the other phases.
-constexpr int LowestPhaseTemp = 60;    // pre-drying, vacuum and cooling temperatures
-constexpr int PreDryTempMax = 800;     // the pre-drying temperature box
-constexpr int FurnaceTempMax = 1200;   // the vacuum and cooling temperature boxes
-constexpr int StageTimeMax = 2400;     // 40:00: pre-drying, hold and cooling times
-constexpr int HeatingTimeMax = 7200;   // 2:00:00: heating times
-constexpr int LiftMax = 100;           // lift positions, in percent
-
-// The pre-drying's stage times within its total, as the pre-drying window
-// keeps them (Time1 + Time2 <= TotalTime, none below 0). The stages run in
-// order, so a total too short for them cuts the second stage before the
-// first. Only a time that does not fit is rewritten.
-void fitPreDryStageTimes(Program &p);
 
 // Pre-drying temperature bound (M): 20 degrees below the first later heating
 // or cooling that is on; 800 when none is. The vacuum phases play no part.

@@ -24,11 +24,7 @@ struct VacuumWindow {
     QWidget *T47progs::*window;
     const char *objectName;
     const char *title;   // translated when the window is built
-    // The vacuum's own attributes
-    const char *enabledKey;
-    const char *startTempKey;
-    const char *timeKey;
-    // The heating it belongs to
+    // The heating it belongs to; its program attributes: heatingKeys()
     Heating heating;
     // Widgets
     QCheckBox *T47progs::*enabledBox;
@@ -46,9 +42,8 @@ struct VacuumWindow {
     bool reportsStartTemp;   // diagnostic line of the start-temperature slot
 };
 
-const VacuumWindow firstVacuum = {
+const VacuumWindow FirstVacuumWindow = {
     &T47progs::vac1Window, "wv2", QT_TRANSLATE_NOOP("T47progs", "1. Vacuum"),
-    progkey::Vac1Enabled, progkey::Vac1StartTemp, progkey::Vac1Time,
     Heating::First,
     &T47progs::vac1EnabledBox, &T47progs::vac1TimeEdit, &T47progs::vac1TempBox,
     &T47progs::vac1TimeRangeLabel, &T47progs::vac1TempRangeLabel, &T47progs::vac1LongFormat,
@@ -57,9 +52,8 @@ const VacuumWindow firstVacuum = {
     false,
 };
 
-const VacuumWindow secondVacuum = {
+const VacuumWindow SecondVacuumWindow = {
     &T47progs::vac2Window, "wv3", QT_TRANSLATE_NOOP("T47progs", "2. Vacuum"),
-    progkey::Vac2Enabled, progkey::Vac2StartTemp, progkey::Vac2Time,
     Heating::Second,
     &T47progs::vac2EnabledBox, &T47progs::vac2TimeEdit, &T47progs::vac2TempBox,
     &T47progs::vac2TimeRangeLabel, &T47progs::vac2TempRangeLabel, &T47progs::vac2LongFormat,
@@ -75,32 +69,32 @@ QString limitText(int m)
 }
 
 // The duration may run from 00:00:00 up to the maximal time m.
-void applyLimit(T47progs &mw, const VacuumWindow &w, int m)
+void applyLimit(T47progs &mw, const VacuumWindow &kind, int m)
 {
-    setTimeRangeClamped((mw.*w.timeEdit), QTime(0, 0, 0), durationTime(m));
-    (mw.*w.timeRangeLabel)->setText(limitText(m));
+    setTimeRangeClamped((mw.*kind.timeEdit), QTime(0, 0, 0), durationTime(m));
+    (mw.*kind.timeRangeLabel)->setText(limitText(m));
 }
 
-void buildVacuumWindow(T47progs &mw, const VacuumWindow &w)
+void buildVacuumWindow(T47progs &mw, const VacuumWindow &kind)
 {
     QCheckBox *enabledBox = new QCheckBox(T47progs::tr("Enabled"));
-    mw.*w.enabledBox = enabledBox;
-    QObject::connect(enabledBox, &QCheckBox::stateChanged, &mw, w.enableSlot);
+    mw.*kind.enabledBox = enabledBox;
+    QObject::connect(enabledBox, &QCheckBox::stateChanged, &mw, kind.enableSlot);
 
     myTime *timeEdit = durationEdit("h:mm:ss");
-    mw.*w.timeEdit = timeEdit;
-    QObject::connect(timeEdit, &QTimeEdit::timeChanged, &mw, w.timeSlot);
+    mw.*kind.timeEdit = timeEdit;
+    QObject::connect(timeEdit, &QTimeEdit::timeChanged, &mw, kind.timeSlot);
 
-    QSpinBox *tempBox = numberBox(60, 1200);
-    mw.*w.tempBox = tempBox;
-    QObject::connect(tempBox, qOverload<int>(&QSpinBox::valueChanged), &mw, w.tempSlot);
+    QSpinBox *tempBox = numberBox(LowestPhaseTemp, FurnaceTempMax);
+    mw.*kind.tempBox = tempBox;
+    QObject::connect(tempBox, qOverload<int>(&QSpinBox::valueChanged), &mw, kind.tempSlot);
 
     QLabel *timeRangeLabel = new QLabel(QStringLiteral("00:00 - 00:00 m."));
-    mw.*w.timeRangeLabel = timeRangeLabel;
+    mw.*kind.timeRangeLabel = timeRangeLabel;
     QLabel *tempRangeLabel = new QLabel(QString::fromUtf8("0 - 1 \u00b0C  "));
-    mw.*w.tempRangeLabel = tempRangeLabel;
+    mw.*kind.tempRangeLabel = tempRangeLabel;
 
-    const QString title = T47progs::tr(w.title);
+    const QString title = T47progs::tr(kind.title);
     QVBoxLayout *column = popupColumn(title);
     column->addWidget(enabledBox);
     column->addStretch(0);
@@ -111,115 +105,114 @@ void buildVacuumWindow(T47progs &mw, const VacuumWindow &w)
     editRow->addLayout(iconInputGroup(iconLabel("temp"), tempBox), 2);
     column->addLayout(editRow);
     column->addStretch(0);
-    column->addLayout(okCancelRow(&mw, w.saveSlot, w.closeSlot));
+    column->addLayout(okCancelRow(&mw, kind.saveSlot, kind.closeSlot));
 
-    mw.showPopup(mw.*w.window, column, title, QString::fromLatin1(w.objectName), QSize(270, 230),
+    mw.showPopup(mw.*kind.window, column, title, QString::fromLatin1(kind.objectName), QSize(270, 230),
                  QPoint(100, 260));
 
     // Load the program. Every connection already exists, so each value that
     // changes here runs its widget's slot.
     const Program &p = mw.currentProgram();
-    const bool on = switchAt(p, w.enabledKey);
+    const HeatingKeys &keys = heatingKeys(kind.heating);
+    const bool on = switchAt(p, keys.vacEnabled);
     enabledBox->setChecked(on);
     timeEdit->setEnabled(on);
     tempBox->setEnabled(on);
 
-    const int storedStart = numberAt(p, w.startTempKey);
+    const int storedStart = numberAt(p, keys.vacStartTemp);
     tempBox->setValue(storedStart);
 
-    const int storedTime = numberAt(p, w.timeKey);
-    const bool longFormat = storedTime > 3450;
-    timeEdit->setDisplayFormat(longFormat ? QStringLiteral("h:mm:ss") : QStringLiteral("mm:ss"));
-    mw.*w.longFormat = longFormat;
-    timeEdit->setCurrentSection(QDateTimeEdit::MinuteSection);
+    const int storedTime = numberAt(p, keys.vacTime);
+    setDurationFormat(timeEdit, mw.*kind.longFormat, storedTime);
     // Held within the range the edit has at this moment (never wrapped round).
     setDurationSeconds(timeEdit, storedTime);
 
-    const int heatingStart = heatingStartTemp(p, w.heating);
-    const int burnTemp = numberAt(p, heatingKeys(w.heating).burnTemp);
+    const int heatingStart = heatingStartTemp(p, kind.heating);
+    const int burnTemp = numberAt(p, keys.burnTemp);
     tempBox->setRange(heatingStart, burnTemp);
     tempRangeLabel->setText(QString::asprintf("%d - %d \u00b0C", heatingStart, burnTemp));
 
     // The limit belongs to the start temperature as stored, also when the box
     // had to move it into its range. When the burn temperature is not above
     // the heating's start, only the hold remains.
-    const int limit = vacuumTimeLimit(p, w.heating, storedStart);
+    const int limit = vacuumTimeLimit(p, kind.heating, storedStart);
     if (limit < storedTime)
         setTimeClamped(timeEdit, durationTime(limit));
-    applyLimit(mw, w, limit);
+    applyLimit(mw, kind, limit);
 }
 
-void enableVacuumInputs(T47progs &mw, const VacuumWindow &w, int state)
+void enableVacuumInputs(T47progs &mw, const VacuumWindow &kind, int state)
 {
-    (mw.*w.timeEdit)->setEnabled(state != 0);
-    (mw.*w.tempBox)->setEnabled(state != 0);
+    (mw.*kind.timeEdit)->setEnabled(state != 0);
+    (mw.*kind.tempBox)->setEnabled(state != 0);
 }
 
 // A new start temperature: a lower maximum shortens the duration, a higher
 // one never lengthens it.
-void startTempChanged(T47progs &mw, const VacuumWindow &w, int v)
+void startTempChanged(T47progs &mw, const VacuumWindow &kind, int v)
 {
-    if (w.reportsStartTemp)
+    if (kind.reportsStartTemp)
         diagnostic("starttemp: %d \n", v);
-    const int limit = vacuumTimeLimit(mw.currentProgram(), w.heating, v);
-    myTime *timeEdit = mw.*w.timeEdit;
+    const int limit = vacuumTimeLimit(mw.currentProgram(), kind.heating, v);
+    myTime *timeEdit = mw.*kind.timeEdit;
     if (limit < durationSeconds(timeEdit))
         setTimeClamped(timeEdit, durationTime(limit));
-    applyLimit(mw, w, limit);
+    applyLimit(mw, kind, limit);
 }
 
-void saveVacuum(T47progs &mw, const VacuumWindow &w)
+void saveVacuum(T47progs &mw, const VacuumWindow &kind)
 {
     const int row = mw.editTable->currentRow();
     Program &p = mw.editPrograms[row];
-    putSwitch(p, w.enabledKey, (mw.*w.enabledBox)->isChecked());
-    putNumber(p, w.startTempKey, (mw.*w.tempBox)->value());
-    putNumber(p, w.timeKey, durationSeconds(mw.*w.timeEdit));
+    const HeatingKeys &keys = heatingKeys(kind.heating);
+    putSwitch(p, keys.vacEnabled, (mw.*kind.enabledBox)->isChecked());
+    putNumber(p, keys.vacStartTemp, (mw.*kind.tempBox)->value());
+    putNumber(p, keys.vacTime, durationSeconds(mw.*kind.timeEdit));
     mw.showProgram(2, row);
-    (mw.*w.window)->close();
+    (mw.*kind.window)->close();
 }
 
 } // namespace
 
 void T47progs::buildVac1Window()
 {
-    buildVacuumWindow(*this, firstVacuum);
+    buildVacuumWindow(*this, FirstVacuumWindow);
 }
 
 void T47progs::buildVac2Window()
 {
-    buildVacuumWindow(*this, secondVacuum);
+    buildVacuumWindow(*this, SecondVacuumWindow);
 }
 
 void T47progs::enablevac1displaywindow(int state)
 {
-    enableVacuumInputs(*this, firstVacuum, state);
+    enableVacuumInputs(*this, FirstVacuumWindow, state);
 }
 
 void T47progs::enablevac2displaywindow(int state)
 {
-    enableVacuumInputs(*this, secondVacuum, state);
+    enableVacuumInputs(*this, SecondVacuumWindow, state);
 }
 
 void T47progs::vac1TempChanged(int value)
 {
-    startTempChanged(*this, firstVacuum, value);
+    startTempChanged(*this, FirstVacuumWindow, value);
 }
 
 void T47progs::vac2TempChanged(int value)
 {
-    startTempChanged(*this, secondVacuum, value);
+    startTempChanged(*this, SecondVacuumWindow, value);
 }
 
 // OK stores the three vacuum values only; the phase rules are not run.
 void T47progs::savevac1displaywindow()
 {
-    saveVacuum(*this, firstVacuum);
+    saveVacuum(*this, FirstVacuumWindow);
 }
 
 void T47progs::savevac2displaywindow()
 {
-    saveVacuum(*this, secondVacuum);
+    saveVacuum(*this, SecondVacuumWindow);
 }
 
 void T47progs::closevac1displaywindow()

@@ -1,5 +1,7 @@
 #include "programs/programrecord.h"
 
+#include "app/limits.h"
+
 #include <algorithm>
 #include <climits>
 #include <cctype>
@@ -228,7 +230,7 @@ ListedTexts listedTexts(const Program &p, int lang)
 
 int startTemp1(const Program &p)
 {
-    return switchAt(p, progkey::PreDryEnabled) ? numberAt(p, progkey::PreDryTemp) : 60;
+    return switchAt(p, progkey::PreDryEnabled) ? numberAt(p, progkey::PreDryTemp) : LowestPhaseTemp;
 }
 
 int startTemp2(const Program &p)

@@ -202,10 +202,10 @@ T47progs::T47progs()
     showActiveProgram();
 
     sourceCaption->setText(tr("opened program list: "));
-    editCountLabel->setText(QStringLiteral("0/300"));
+    editCountLabel->setText(QString::asprintf("0/%d", MaxEditPrograms));
     setActiveTable(1);
-    heat1Gradient = 60;
-    heat2Gradient = 60;
+    heat1Gradient = DefaultGradient;
+    heat2Gradient = DefaultGradient;
 
     if (!templateLoaded)
         showMessage(tr("The template program ./data/empty.xml could not be read. "

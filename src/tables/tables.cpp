@@ -94,11 +94,11 @@ void T47progs::createEditTable()
 // Writes rows 0 .. count - 1 of `table` from `programs`. A program without a
 // default name gets an empty row: it has nothing that could be listed, and
 // the items of whatever stood in that row before must not remain.
-static void fillTable(T47progs *window, QTableWidget *table, const Program *programs, int count)
+static void fillTable(T47progs *mw, QTableWidget *table, const Program *programs, int count)
 {
     table->setRowCount(count);
     table->setHorizontalHeaderLabels(headerLabels());
-    const int language = window->currentLanguage();
+    const int language = mw->currentLanguage();
     // A set repeats its materials and often its names: each distinct text is
     // translated once per fill.
     std::unordered_map<std::string, QString> translated;
@@ -132,7 +132,7 @@ void T47progs::fillLoadedTable()
 void T47progs::fillEditTable()
 {
     if (editCountLabel)
-        editCountLabel->setText(QString::asprintf("%d", editCount) + QStringLiteral("/300"));
+        editCountLabel->setText(QString::asprintf("%d/%d", editCount, MaxEditPrograms));
     fillTable(this, editTable, editPrograms, editCount);
 }
 

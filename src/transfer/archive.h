@@ -6,17 +6,19 @@
 
 #include <QString>
 
+#include "app/limits.h"
 #include "programs/programfile.h"
 
 struct archive;
 
-// What an archive of one program set can hold: a set has 300 program files
-// (a list at most 305), each at most MaxProgramFileSize bytes. An archive
-// with more members than MaxArchiveMembers, or a file larger than
-// MaxArchiveSize (every one of 305 files at the bound, with a header block
-// each and room to spare), is no program set and is not unpacked.
+// What an archive of one program set can hold: a set has MaxEditPrograms
+// program files (a list at most ListSlots), each at most MaxProgramFileSize
+// bytes. An archive with more members than MaxArchiveMembers, or a file
+// larger than MaxArchiveSize (every one of ListSlots files at the bound, with
+// a header block each and room to spare), is no program set and is not
+// unpacked.
 constexpr int MaxArchiveMembers = 1024;
-constexpr qint64 MaxArchiveSize = 305 * (MaxProgramFileSize + 1024) + 64 * 1024;
+constexpr qint64 MaxArchiveSize = ListSlots * (MaxProgramFileSize + 1024) + 64 * 1024;
 
 // Packs every regular, visible file of `folder` (no sub-folders) into a GNU
 // tar archive at `archivePath`, created anew (whatever stands there, a link

@@ -92,7 +92,7 @@ QList<RemovableDrive> removableDrives(const QList<VolumeInfo> &volumes)
 {
     QList<RemovableDrive> drives;
     for (const VolumeInfo &volume : volumes) {
-        if (drives.size() >= MaxRemovableDrives)
+        if (drives.size() >= MaxDrives)
             break;
         if (!volume.valid || !volume.ready || volume.readOnly || !volume.removable)
             continue;

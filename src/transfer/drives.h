@@ -3,6 +3,8 @@
 #ifndef TRANSFER_DRIVES_H
 #define TRANSFER_DRIVES_H
 
+#include "app/limits.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -25,8 +27,6 @@ struct RemovableDrive
     QString label;   // the volume label, or the root path when it has none
 };
 
-constexpr int MaxRemovableDrives = 100;
-
 // Lists the mounted volumes. The default lister asks the system; tests put
 // their own in place to offer folders as sticks.
 using VolumeLister = std::function<QList<VolumeInfo>()>;
@@ -35,7 +35,7 @@ QList<VolumeInfo> systemVolumes();
 void setVolumeLister(VolumeLister lister);
 
 // The valid, ready, writable, removable volumes among `volumes`, in their
-// order, at most MaxRemovableDrives.
+// order, at most MaxDrives.
 QList<RemovableDrive> removableDrives(const QList<VolumeInfo> &volumes);
 // removableDrives() of the current lister's volumes.
 QList<RemovableDrive> scanRemovableDrives();

@@ -66,7 +66,7 @@ int T47progs::scanDrives()
 // files fits both columns to their contents.
 void T47progs::fillDriveTable(QTableWidget *table, int count, DriveColumns columns)
 {
-    count = qBound(0, count, static_cast<int>(MaxDrives));
+    count = qBound(0, count, MaxDrives);
     table->clear();
     table->setColumnCount(2);
     table->setRowCount(count);

@@ -70,7 +70,7 @@ void T47progs::exportProgsPC()
         return;
     }
     // The old archive stays until the new one replaces it in one step.
-    if (QFileInfo::exists(QDir(folder).filePath(archiveFileName()))
+    if (QFileInfo::exists(QDir(folder).filePath(QLatin1String(ArchiveFileName)))
         && askOkCancel(tr("Overwrite existing file?")) != 0)
         return;
     const auto lock = lockTransfers();
@@ -79,7 +79,7 @@ void T47progs::exportProgsPC()
 
     QString error = buildWorkArchive(false);
     if (error.isEmpty() && !placeWorkArchive(folder, false)) {
-        diagnostic("could not copy programs.qpk to PC location!\n");
+        diagnostic("could not copy %s to PC location!\n", ArchiveFileName);
         error = tr("Export failed: programs.qpk could not be written to the selected folder.");
     }
     removeExportFiles();

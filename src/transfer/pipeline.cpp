@@ -63,7 +63,7 @@ bool removeWorkFolder(const QDir &folder, bool withSubfolders)
 bool T47progs::writeProgramArchive()
 {
     const QString folder = QDir::currentPath();
-    return packFolder(folder, QDir::cleanPath(folder + QStringLiteral("/../programs.qpk")));
+    return packFolder(folder, QDir::cleanPath(folder + QStringLiteral("/../") + QLatin1String(ArchiveFileName)));
 }
 
 ExtractResult T47progs::extractArchive(const char *fileName)
@@ -78,7 +78,7 @@ int T47progs::copyArchiveData(struct archive *reader, struct archive *writer)
 
 QString T47progs::workArchivePath() const
 {
-    return userDataDir.absoluteFilePath(archiveFileName());
+    return userDataDir.absoluteFilePath(QLatin1String(ArchiveFileName));
 }
 
 QString T47progs::buildWorkArchive(bool withProgress)
@@ -102,7 +102,7 @@ QString T47progs::buildWorkArchive(bool withProgress)
 
 bool T47progs::placeWorkArchive(const QString &folder, bool removeOthers)
 {
-    const QString name = archiveFileName();
+    const QString name = QLatin1String(ArchiveFileName);
     if (!copyIntoFolderAtomically(workArchivePath(), folder, name))
         return false;
     if (removeOthers) {
@@ -163,7 +163,7 @@ bool T47progs::importArchiveFile(const QString &source)
         return false;
     }
 
-    const QString local = importDir.absoluteFilePath(archiveFileName());
+    const QString local = importDir.absoluteFilePath(QLatin1String(ArchiveFileName));
     // Only a plain file is copied (reading a FIFO or a device would block),
     // and every write is checked: a disk that fills up fails the copy.
     const bool copied = copyWorkFile(source, local, MaxArchiveSize);
@@ -173,7 +173,7 @@ bool T47progs::importArchiveFile(const QString &source)
         showMessage(tr("Could not copy programs.qpk for selected device"), ErrorMessage);
     } else {
         QDir::setCurrent(importDir.absolutePath());
-        result = extractArchive("./programs.qpk");
+        result = extractArchive(QByteArray("./").append(ArchiveFileName).constData());
         QDir::setCurrent(startDir.absolutePath());
         if (!QFile::remove(local))
             showMessage(tr("Could not delete programs.qpk"), ErrorMessage);

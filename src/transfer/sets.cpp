@@ -65,9 +65,9 @@ void T47progs::fillSetTable(QTableWidget *table, bool withPreinstalled)
     table->resizeColumnsToContents();
 }
 
-void T47progs::buildSetWindow(int kind)
+void T47progs::buildSetWindow(int kindIndex)
 {
-    const SetWindow &spec = SetWindows[kind];
+    const SetWindow &kind = SetWindows[kindIndex];
     disableUi();
 
     auto *table = new QTableWidget;
@@ -80,14 +80,14 @@ void T47progs::buildSetWindow(int kind)
     table->verticalHeader()->hide();
     table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     table->setHorizontalHeaderLabels(tr("existing programs;").split(QLatin1Char(';')).mid(0, 1));
-    connect(table, spec.cellSignal, this, spec.listSlot);
-    this->*spec.table = table;
-    if (spec.selection)
-        this->*spec.selection = table->selectionModel();
+    connect(table, kind.cellSignal, this, kind.listSlot);
+    this->*kind.table = table;
+    if (kind.selection)
+        this->*kind.selection = table->selectionModel();
 
     auto *middle = new QVBoxLayout;
     bool withPreinstalled = false;
-    if (spec.middle == SetWindow::PreinstalledBox) {
+    if (kind.middle == SetWindow::PreinstalledBox) {
         auto *box = new QCheckBox(tr("Show preinstalled programs"));
         box->setChecked(showPreinstalled != 0);
         connect(box, &QCheckBox::stateChanged, this, &T47progs::loadWindowCheckboxChanged);
@@ -95,7 +95,7 @@ void T47progs::buildSetWindow(int kind)
         middle->addSpacing(10);
         middle->addWidget(box);
         middle->addSpacing(10);
-    } else if (spec.middle == SetWindow::NameEdit) {
+    } else if (kind.middle == SetWindow::NameEdit) {
         setNameEdit = new QLineEdit;
         middle->addSpacing(20);
         middle->addWidget(setNameEdit);
@@ -106,11 +106,11 @@ void T47progs::buildSetWindow(int kind)
     fillSetTable(table, withPreinstalled);
 
     auto *column = new QVBoxLayout;
-    column->addLayout(titleRow(tr(spec.title)));
+    column->addLayout(titleRow(tr(kind.title)));
     column->addLayout(middle);
-    column->addLayout(okCancelRow(this, spec.okSlot, spec.cancelSlot));
+    column->addLayout(okCancelRow(this, kind.okSlot, kind.cancelSlot));
 
-    showPopup(this->*spec.window, column, tr(spec.title), QString::fromLatin1(spec.objectName),
+    showPopup(this->*kind.window, column, tr(kind.title), QString::fromLatin1(kind.objectName),
               QSize(400, 430), QPoint(200, 100));
 }
 

@@ -1,13 +1,9 @@
 #include "transfer/transferfolders.h"
+#include "app/limits.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-QString archiveFileName()
-{
-    return QStringLiteral("programs.qpk");
-}
 
 QString stickFolder(const QString &root)
 {
@@ -16,7 +12,7 @@ QString stickFolder(const QString &root)
 
 QString stickArchive(const QString &root)
 {
-    return QDir(stickFolder(root)).filePath(archiveFileName());
+    return QDir(stickFolder(root)).filePath(QLatin1String(ArchiveFileName));
 }
 
 namespace {

@@ -9,10 +9,8 @@
 #include <QString>
 #include <QStringList>
 
-// The archive's name, in the stick's folder and in the work folders.
-QString archiveFileName();
-
-// "<root>/programs" and "<root>/programs/programs.qpk".
+// "<root>/programs" and "<root>/programs/programs.qpk" (ArchiveFileName,
+// app/limits.h).
 QString stickFolder(const QString &root);
 QString stickArchive(const QString &root);
 

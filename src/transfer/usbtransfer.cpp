@@ -84,7 +84,7 @@ void T47progs::exportWindowFileSelected(int row, int)
             if (!makeStickFolder(root))
                 diagnostic("could not create programs directory\n");
             if (!placeWorkArchive(stickFolder(root), replaceOld)) {
-                diagnostic("could not copy programs.qpk to usb drive\n");
+                diagnostic("could not copy %s to usb drive\n", ArchiveFileName);
                 error = tr("Export failed: programs.qpk could not be written to the USB stick.");
             } else {
                 setTransferProgress(90, 1);

@@ -1,0 +1,64 @@
+// The fixed limits of the program and of the furnace, and the name of the
+// transfer archive: one place for the numbers that the code, the range hints
+// of the windows and the tests share. Plain C++, no Qt needed.
+#ifndef T47_LIMITS_H
+#define T47_LIMITS_H
+
+// ---- Program lists
+
+// Programs in the editing list, and so in a saved set and in an archive
+// ("pro_001.xml" to "pro_300.xml"); the counter under the editing table reads
+// "<count>/300".
+constexpr int MaxEditPrograms = 300;
+// Slots of each of the three program lists (loaded, editing, scratch): the
+// programs a loaded set or a Kelvane import may bring.
+constexpr int ListSlots = 305;
+
+// ---- Transfers
+
+// Removable drives that a drive window lists.
+constexpr int MaxDrives = 100;
+// The transfer archive, in the folder "programs" of a USB stick (where the
+// furnace reads it), in a folder chosen on the PC and in the work folders.
+constexpr char ArchiveFileName[] = "programs.qpk";
+
+// ---- Temperatures of the phases, in degrees
+
+// Lowest pre-drying, vacuum and cooling temperature, and where the first
+// heating starts when no pre-drying runs before it.
+constexpr int LowestPhaseTemp = 60;
+// Highest pre-drying temperature.
+constexpr int PreDryTempMax = 800;
+// Highest temperature of the furnace: the second heating's burn temperature,
+// and the vacuum and cooling temperature boxes as they are built.
+constexpr int FurnaceTempMax = 1200;
+// Step between phases: a heating burns at least this much above its start,
+// the first heating this much below the second, the pre-drying and the
+// cooling this much below the phase after or before them.
+constexpr int PhaseTempStep = 20;
+
+// ---- Heating rates, in degrees per minute
+
+// The range of a heating window's gradient box.
+constexpr int GradientMin = 1;
+constexpr int GradientMax = 120;
+// The rate the phase rules hold a heating to when its stored values imply
+// none within that range, and the stored rates at start-up.
+constexpr int DefaultGradient = 60;
+
+// ---- Times, in seconds
+
+// 40:00: pre-drying total and stage times, hold times and the cooling time.
+constexpr int StageTimeMax = 2400;
+// 2:00:00: heating times.
+constexpr int HeatingTimeMax = 7200;
+// 57:30: the heating and vacuum time edits show "h:mm:ss" above it and
+// "mm:ss" up to it.
+constexpr int LongFormatAbove = 3450;
+
+// ---- Lift
+
+// Highest lift position, in percent (the lowest is 0).
+constexpr int LiftMax = 100;
+
+#endif // T47_LIMITS_H
