@@ -3,7 +3,7 @@
 // pre-drying or heating save, and the bounds the phase windows offer. The
 // members that apply them to the current program are checked by
 // tst_phaserulesmembers.
-#include "testsupport.h"
+#include "testbase.h"
 
 #include "app/fpu.h"
 #include "editing/programrules.h"
