@@ -122,8 +122,9 @@ void clickCheckBox(QCheckBox *box)
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
 }
 
-WindowFixture::WindowFixture(TestFolders::Content content)
-    : folders(content), w(openMainWindow())
+WindowFixture::WindowFixture(TestFolders::Content content, bool answerMessages)
+    : folders(content), answerer(answerMessages ? std::make_unique<MessageAnswerer>() : nullptr),
+      w(openMainWindow())
 {
 }
 

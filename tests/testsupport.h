@@ -73,12 +73,14 @@ void clickCheckBox(QCheckBox *box);
 // Default names of the loaded list, in order.
 QStringList loadedNames(const T47progs &w);
 
-// One test function's main window in its own HOME and start folder; the
-// window closes before the folders go.
+// One test function's main window in its own HOME and start folder, with a
+// message answerer unless told otherwise; the window closes before the
+// answerer and the folders go.
 struct WindowFixture {
-    explicit WindowFixture(TestFolders::Content content = TestFolders::WithData);
+    explicit WindowFixture(TestFolders::Content content = TestFolders::WithData, bool answerMessages = true);
     ~WindowFixture();
     TestFolders folders;
+    std::unique_ptr<MessageAnswerer> answerer;
     std::unique_ptr<T47progs> w;
 };
 

@@ -528,9 +528,8 @@ void BadInputTest::longStoredTimesAreHeldAtTheEnd()
     QFETCH(QString, key);
     QFETCH(int, stored);
     QFETCH(int, saved);
-    TestFolders folders;
-    MessageAnswerer answerer;
-    auto w = openMainWindow();
+    WindowFixture f;
+    T47progs *w = f.w.get();
     Program p = namedProgram("long");
     const QByteArray keyBytes = key.toLatin1();
     putNumber(p, keyBytes.constData(), stored);
@@ -563,9 +562,8 @@ void BadInputTest::storedLiftBeyondRangeKeepsTheOrder()
     struct Case { int lift1, lift2, lift3; };
     const Case cases[] = {{50, 90, 120}, {80, 60, 40}, {-5, 200, 150}};
     for (const Case &c : cases) {
-        TestFolders folders;
-        MessageAnswerer answerer;
-        auto w = openMainWindow();
+        WindowFixture f;
+        T47progs *w = f.w.get();
         Program p = namedProgram("lifts");
         putSwitch(p, progkey::PreDryEnabled, true);
         putNumber(p, progkey::PreDryLift1, c.lift1);
