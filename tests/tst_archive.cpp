@@ -12,7 +12,7 @@
 #include <archive_entry.h>
 #include <sys/stat.h>
 
-#include "testsupport.h"
+#include "testbase.h"
 #include "programs/programfile.h"
 #include "transfer/archive.h"
 #include "transfer/drives.h"

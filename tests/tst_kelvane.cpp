@@ -16,12 +16,9 @@
 
 namespace {
 
-struct KelvaneImport
+struct KelvaneImport : WindowFixture
 {
-    TestFolders folders;
     QTemporaryDir stick;
-    std::unique_ptr<T47progs> w;
-    MessageAnswerer answerer;
 
     KelvaneImport()
     {
@@ -39,7 +36,6 @@ struct KelvaneImport
             stickVolume.readOnly = false;
             return QList<VolumeInfo>{stickVolume};
         });
-        w = openMainWindow();
         w->languageActions[1]->trigger();   // English texts
     }
     ~KelvaneImport() { setVolumeLister(nullptr); }
@@ -85,7 +81,7 @@ private slots:
         QVERIFY(k.w->kelvaneDriveMode);
         QCOMPARE(k.w->kelvaneTable->rowCount(), 1);
         k.ok();
-        QCOMPARE(k.answerer.texts, QStringList{"No program selected!"});
+        QCOMPARE(k.answerer->texts, QStringList{"No program selected!"});
         QVERIFY(k.w->kelvaneWindow->isVisible());
 
         doubleClickCell(k.w->kelvaneTable, 0);
@@ -134,14 +130,14 @@ private slots:
         QVERIFY(k.w->centralPanel->isEnabled());
 
         if (programs < 0) {
-            QCOMPARE(k.answerer.texts,
+            QCOMPARE(k.answerer->texts,
                      QStringList{"The Kelvane file could not be read. The loaded programs were kept."});
             QCOMPARE(k.w->loadedCount, before);
             QCOMPARE(valueAt(k.w->loadedPrograms[0], progkey::DefaultName), firstBefore);
             QCOMPARE(k.w->sourceLabel->text(), sourceBefore);
             return;
         }
-        QVERIFY(k.answerer.texts.isEmpty());
+        QVERIFY(k.answerer->texts.isEmpty());
         QCOMPARE(out.count("test \n"), 2);
         QCOMPARE(k.w->loadedCount, programs);
         QCOMPARE(k.w->loadedTable->rowCount(), programs);
@@ -178,7 +174,7 @@ private slots:
         KelvaneImport k;
         k.folders.writeFile(k.stick.path() + "/" + fileName, content);
         k.importListed(listed);
-        QCOMPARE(k.answerer.texts, messages);
+        QCOMPARE(k.answerer->texts, messages);
         QCOMPARE(k.w->loadedCount, programs);
         QCOMPARE(k.w->loadedTable->rowCount(), programs);
         QCOMPARE(k.w->sourceLabel->text(), "Kelvane import: " + fileName);
@@ -228,8 +224,8 @@ private slots:
             k.folders.writeFile(templ, content);
 
         k.importListed("Alpha");
-        QCOMPARE(k.answerer.texts, QStringList{"The template program ./data/empty.xml could not be read. "
-                                               "The Kelvane file was not imported."});
+        QCOMPARE(k.answerer->texts, QStringList{"The template program ./data/empty.xml could not be read. "
+                                                "The Kelvane file was not imported."});
         QCOMPARE(k.w->loadedCount, before);
         QCOMPARE(valueAt(k.w->loadedPrograms[0], progkey::DefaultName), firstBefore);
         QVERIFY(k.w->centralPanel->isEnabled());

@@ -1,6 +1,6 @@
 // Conversion of Kelvane ".kxf" files without a window: the lift formula, the
 // mapping onto program keys, the group names, and files that are refused.
-#include "testsupport.h"
+#include "testbase.h"
 #include "app/limits.h"
 #include "kelvanefixture.h"
 

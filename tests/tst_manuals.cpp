@@ -18,7 +18,7 @@
 #include <QXmlStreamReader>
 
 #include "sourcetexts.h"
-#include "testsupport.h"
+#include "testbase.h"
 #include "app/languages.h"
 
 namespace {

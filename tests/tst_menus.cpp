@@ -151,11 +151,13 @@ public slots:
     void open(const QUrl &url) { urls.append(url); }
 };
 
-class MenusTest : public QObject
+class MenusTest : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup() { closeWindow(); }
     void menusAndToolBar();
     void kelvaneImportIsNotOffered();
     void languageSwitch();
@@ -167,12 +169,17 @@ private slots:
     void aboutWindow();
 };
 
+// The window of each test starts with the test translations and without
+// lang.dat: in German, which has no file here.
+void MenusTest::init()
+{
+    makeFolders();
+    writeTestTranslations(*folders);
+    startWindow();
+}
+
 void MenusTest::menusAndToolBar()
 {
-    TestFolders folders;
-    writeTestTranslations(folders);
-    auto w = openMainWindow();   // no lang.dat: German, which has no file here
-
     QCOMPARE(w->menuBar()->actions().size(), 3);
     QCOMPARE(menuAt(*w, 0), w->fileMenu);
     QCOMPARE(menuAt(*w, 1), w->languageMenu);
@@ -203,17 +210,13 @@ void MenusTest::menusAndToolBar()
             QCOMPARE(gap->defaultWidget()->width(), 10);
 
     // Exit closes the main window; with an empty editing list nothing is asked.
-    MessageAnswerer answerer;
     w->exitAction->trigger();
     QVERIFY(!w->isVisible());
-    QVERIFY(answerer.texts.isEmpty());
+    QVERIFY(answerer->texts.isEmpty());
 }
 
 void MenusTest::kelvaneImportIsNotOffered()
 {
-    TestFolders folders;
-    writeTestTranslations(folders);
-    auto w = openMainWindow();
     QVERIFY(w->importKelvaneAction);
     QCOMPARE(w->importKelvaneAction->text(), QStringLiteral("Import Kelvane"));
     for (QAction *top : w->menuBar()->actions()) {
@@ -235,11 +238,6 @@ void MenusTest::kelvaneImportIsNotOffered()
 
 void MenusTest::languageSwitch()
 {
-    TestFolders folders;
-    writeTestTranslations(folders);
-    MessageAnswerer answerer;
-    auto w = openMainWindow();
-
     // Loaded: localized names (de, en, fr) = (Name-de, "", Nom-fr), then one
     // with only a default name.
     w->loadedPrograms[0] = localizedProgram("Default0", {"Name-de", "", "Nom-fr"});
@@ -299,16 +297,13 @@ void MenusTest::languageSwitch()
     QCOMPARE(headerTexts(w->loadedTable), (QStringList{"Nr.", "Material", "Name"}));
     QCOMPARE(w->exportAction->text(), QStringLiteral("&Export T47"));
     QCOMPARE(w->loadedTitle->text(), QStringLiteral(" Loaded programs"));
-    QVERIFY(answerer.texts.isEmpty());
+    QVERIFY(answerer->texts.isEmpty());
     QVERIFY(w->centralPanel->isEnabled());
     QVERIFY(w->fileMenu->isEnabled());
 }
 
 void MenusTest::reselectingTheCheckedLanguage()
 {
-    TestFolders folders;
-    writeTestTranslations(folders);
-    auto w = openMainWindow();
     w->languageActions[3]->trigger();
     w->loadedPrograms[0] = localizedProgram("D", {"", "", "", "Nome"});
     w->loadedCount = 1;
@@ -338,16 +333,12 @@ void MenusTest::languageFileRoundTrip_data()
 void MenusTest::languageFileRoundTrip()
 {
     QFETCH(int, language);
-    TestFolders folders;
-    writeTestTranslations(folders);
-    {
-        auto w = openMainWindow();
-        w->languageActions[(language + 1) % T47progs::LanguageCount]->trigger();
-        w->languageActions[language]->trigger();
-        QVERIFY(w->close());
-    }
-    QCOMPARE(TestFolders::readFile(folders.userData() + QStringLiteral("/lang.dat")), QByteArray(codes[language]));
-    auto w = openMainWindow();
+    w->languageActions[(language + 1) % T47progs::LanguageCount]->trigger();
+    w->languageActions[language]->trigger();
+    QVERIFY(w->close());
+    w.reset();   // the program ends; its next start reads lang.dat
+    QCOMPARE(TestFolders::readFile(folders->userData() + QStringLiteral("/lang.dat")), QByteArray(codes[language]));
+    startWindow();
     QCOMPARE(w->currentLanguage(), language);
     QCOMPARE(w->languageGroup->checkedAction(), w->languageActions[language]);
     QCOMPARE(w->exportAction->text(), language == 3 ? QStringLiteral("&Esporta T47") : QStringLiteral("&Export T47"));
@@ -363,9 +354,6 @@ void MenusTest::manuals_data()
 void MenusTest::manuals()
 {
     QFETCH(int, language);
-    TestFolders folders;
-    writeTestTranslations(folders);
-    auto w = openMainWindow();
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     w->languageActions[language]->trigger();
@@ -378,8 +366,8 @@ void MenusTest::manuals()
     const QString code = QString::fromLatin1(codes[language]);
     QCOMPARE(catcher.urls.size(), 2);
     QCOMPARE(catcher.urls.at(0),
-             QUrl::fromLocalFile(QDir(folders.start()).absolutePath() + QStringLiteral("/data/pdf/man_") + code + ".pdf"));
-    QCOMPARE(catcher.urls.at(1), QUrl::fromLocalFile(QDir(folders.start()).absolutePath()
+             QUrl::fromLocalFile(QDir(folders->start()).absolutePath() + QStringLiteral("/data/pdf/man_") + code + ".pdf"));
+    QCOMPARE(catcher.urls.at(1), QUrl::fromLocalFile(QDir(folders->start()).absolutePath()
                                                      + QStringLiteral("/data/pdf/howto_") + code + ".pdf"));
     QVERIFY(catcher.urls.at(0).isLocalFile());
 
@@ -397,9 +385,6 @@ void MenusTest::manuals()
 
 void MenusTest::aboutWindow()
 {
-    TestFolders folders;
-    writeTestTranslations(folders);
-    auto w = openMainWindow();
     w->helpMenu->actions().at(2)->trigger();
 
     QWidget *about = w->aboutWindow;

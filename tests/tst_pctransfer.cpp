@@ -72,17 +72,6 @@ QString desktop()
     return QStandardPaths::standardLocations(QStandardPaths::DesktopLocation).last();
 }
 
-std::unique_ptr<T47progs> openEnglish()
-{
-    QDir().mkpath(desktop());
-    auto w = openMainWindow();
-    w->languageActions[1]->trigger();
-    // The switch posts a language change to every widget; a dialog opened
-    // before it is delivered would take its default texts back.
-    QCoreApplication::processEvents();
-    return w;
-}
-
 QStringList memberNames(const QString &path)
 {
     QStringList names;
@@ -99,11 +88,26 @@ QStringList memberNames(const QString &path)
 
 } // namespace
 
-class PcTransferTest : public QObject
+class PcTransferTest : public MainWindowTest
 {
     Q_OBJECT
 
+    // The main window in English, with a desktop folder; the tests answer
+    // their message boxes themselves.
+    void openEnglish(bool withDesktop = true)
+    {
+        makeFolders(TestFolders::WithData, false);
+        if (withDesktop)
+            QDir().mkpath(desktop());
+        startWindow();
+        w->languageActions[1]->trigger();
+        // The switch posts a language change to every widget; a dialog opened
+        // before it is delivered would take its default texts back.
+        QCoreApplication::processEvents();
+    }
+
 private slots:
+    void cleanup() { closeWindow(); }
     void exportToFolder_data();
     void exportToFolder();
     void exportRefusals();
@@ -130,16 +134,15 @@ void PcTransferTest::exportToFolder()
     QFETCH(bool, oldArchive);
     QFETCH(int, answer);
     QFETCH(bool, packingFails);
-    TestFolders folders;
-    auto w = openEnglish();
+    openEnglish();
     setEditList(*w, {namedProgram("Alpha"), namedProgram("Beta")}, 0);
-    const QString target = folders.home() + QStringLiteral("/target");
+    const QString target = folders->home() + QStringLiteral("/target");
     QDir().mkpath(target);
     writeTestFile(target + QStringLiteral("/notes.txt"), "other");
     if (oldArchive)
         writeTestFile(target + QStringLiteral("/programs.qpk"), "old archive");
     if (packingFails)
-        QDir().mkpath(folders.userData() + QStringLiteral("/programs.qpk/blocked"));
+        QDir().mkpath(folders->userData() + QStringLiteral("/programs.qpk/blocked"));
 
     FileDialogAnswerer dialogs;
     dialogs.queue(target);
@@ -175,14 +178,13 @@ void PcTransferTest::exportToFolder()
         QCOMPARE(names.last(), QStringLiteral("pro_300.xml"));
     }
     if (!packingFails)
-        QCOMPARE(transferLeftovers(folders), QStringList());
+        QCOMPARE(transferLeftovers(*folders), QStringList());
     QVERIFY(!w->transferProgress->isVisible());
 }
 
 void PcTransferTest::exportRefusals()
 {
-    TestFolders folders;
-    auto w = openEnglish();
+    openEnglish();
     FileDialogAnswerer dialogs;
     MessageAnswerer messages;
     // An empty editing list: no dialog at all.
@@ -196,7 +198,7 @@ void PcTransferTest::exportRefusals()
     w->exportPcAction->trigger();
     QCOMPARE(dialogs.seen.size(), 1);
     QCOMPARE(messages.texts.size(), 1);
-    QCOMPARE(transferLeftovers(folders), QStringList());
+    QCOMPARE(transferLeftovers(*folders), QStringList());
     QVERIFY(w->centralPanel->isEnabled());
 }
 
@@ -220,21 +222,20 @@ void PcTransferTest::importFromFolder()
     QFETCH(QByteArray, content);
     QFETCH(QStringList, loaded);
     QFETCH(QString, message);
-    TestFolders folders;
-    auto w = openEnglish();
+    openEnglish();
     const QStringList before = loadedNames(*w);
     const QString label = w->sourceLabel->text();
-    const QString source = folders.home() + QStringLiteral("/pc/") + fileName;
+    const QString source = folders->home() + QStringLiteral("/pc/") + fileName;
     if (!fileName.isEmpty() && content.isEmpty()) {
         setEditList(*w, {namedProgram("Alpha"), namedProgram("Beta")}, 0);
         FileDialogAnswerer dialogs;
-        dialogs.queue(folders.home() + QStringLiteral("/pc"));
-        QDir().mkpath(folders.home() + QStringLiteral("/pc"));
+        dialogs.queue(folders->home() + QStringLiteral("/pc"));
+        QDir().mkpath(folders->home() + QStringLiteral("/pc"));
         MessageAnswerer messages;
         w->exportPcAction->trigger();
         QCOMPARE(messages.texts, QStringList{"Programs were exported to PC successful!"});
         if (fileName != QLatin1String("programs.qpk"))
-            QVERIFY(QFile::rename(folders.home() + QStringLiteral("/pc/programs.qpk"), source));
+            QVERIFY(QFile::rename(folders->home() + QStringLiteral("/pc/programs.qpk"), source));
     } else if (!fileName.isEmpty()) {
         writeTestFile(source, content);
     }
@@ -257,7 +258,7 @@ void PcTransferTest::importFromFolder()
     QCOMPARE(loadedNames(*w), loaded.isEmpty() ? before : loaded);
     QCOMPARE(w->loadedTable->rowCount(), w->loadedCount);
     QCOMPARE(w->sourceLabel->text(), loaded.isEmpty() ? label : QStringLiteral("PC"));
-    QCOMPARE(transferLeftovers(folders), QStringList());
+    QCOMPARE(transferLeftovers(*folders), QStringList());
     QVERIFY(w->centralPanel->isEnabled());
 }
 
@@ -277,14 +278,13 @@ void PcTransferTest::exportIntoOwnFolders()
 {
     QFETCH(QString, folder);
     QFETCH(bool, throughLink);
-    TestFolders folders;
-    auto w = openEnglish();
+    openEnglish();
     setEditList(*w, {namedProgram("Alpha")}, 0);
-    QString target = folders.userData() + QLatin1Char('/') + folder;
+    QString target = folders->userData() + QLatin1Char('/') + folder;
     QDir().mkpath(target);
     writeTestFile(target + QStringLiteral("/notes.txt"), "kept");
     if (throughLink) {
-        const QString link = folders.home() + QStringLiteral("/data-link");
+        const QString link = folders->home() + QStringLiteral("/data-link");
         QVERIFY(QFile::link(target, link));
         target = link;
     }
@@ -300,25 +300,22 @@ void PcTransferTest::exportIntoOwnFolders()
     QCOMPARE(messages.texts, QStringList{"This folder is used by the program itself. Please select another folder!"});
     QCOMPARE(messages.styleSheets.last(), QStringLiteral("QWidget#m1{border: 2px solid rgb(255,0,0)}"));
     QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden), files);
-    QVERIFY(!QFileInfo::exists(folders.userData() + QStringLiteral("/programs.qpk")));
+    QVERIFY(!QFileInfo::exists(folders->userData() + QStringLiteral("/programs.qpk")));
     QVERIFY(w->centralPanel->isEnabled());
 }
 
 // Without a desktop folder both dialogs open in the home folder.
 void PcTransferTest::dialogsWithoutDesktop()
 {
-    TestFolders folders;
-    auto w = openMainWindow();
-    w->languageActions[1]->trigger();
-    QCoreApplication::processEvents();
+    openEnglish(false);
     QVERIFY(!QFileInfo::exists(desktop()));
     setEditList(*w, {namedProgram("Alpha")}, 0);
     FileDialogAnswerer dialogs;
     w->importPcAction->trigger();
     w->exportPcAction->trigger();
     QCOMPARE(dialogs.seen.size(), 2);
-    QCOMPARE(dialogs.seen.at(0).directory, QDir(folders.home()).absolutePath());
-    QCOMPARE(dialogs.seen.at(1).directory, QDir(folders.home()).absolutePath());
+    QCOMPARE(dialogs.seen.at(0).directory, QDir(folders->home()).absolutePath());
+    QCOMPARE(dialogs.seen.at(1).directory, QDir(folders->home()).absolutePath());
 }
 
 QTEST_MAIN(PcTransferTest)

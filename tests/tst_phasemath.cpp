@@ -166,5 +166,5 @@ void PhaseMathTest::limits()
     QCOMPARE(::heatingTimeForGradient(INT_MAX, 1), INT_MAX);
 }
 
-QTEST_MAIN(PhaseMathTest)
+QTEST_GUILESS_MAIN(PhaseMathTest)
 #include "tst_phasemath.moc"

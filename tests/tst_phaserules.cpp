@@ -4,7 +4,7 @@
 // pre-drying window's stage times and lift order. The
 // members that apply them to the current program are checked by
 // tst_phaserulesmembers.
-#include "testsupport.h"
+#include "testbase.h"
 
 #include "app/fpu.h"
 #include "editing/programrules.h"

@@ -106,19 +106,16 @@ const char ExpectedFile[] =
 
 } // namespace
 
-class TestProgramFile : public QObject
+class TestProgramFile : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestFolders> folders;
-    std::unique_ptr<T47progs> window;
-
     void fillEditList(int count)
     {
         for (int k = 0; k < count; ++k)
-            window->editPrograms[k] = namedProgram("P" + std::to_string(k + 1));
-        window->editCount = count;
+            w->editPrograms[k] = namedProgram("P" + std::to_string(k + 1));
+        w->editCount = count;
     }
 
     // A set folder of named programs with the given numbers.
@@ -133,23 +130,18 @@ private:
 private slots:
     void initTestCase()
     {
-        folders = std::make_unique<TestFolders>();
-        window = std::make_unique<T47progs>();
-        QVERIFY(window->templateLoaded);
+        openWindow(TestFolders::WithData, false);   // the tests answer their boxes themselves
+        QVERIFY(w->templateLoaded);
     }
 
-    void cleanupTestCase()
-    {
-        window.reset();
-        folders.reset();
-    }
+    void cleanupTestCase() { closeWindow(); }
 
     void writesTheFixedLayout()
     {
         QTemporaryDir target;
-        window->editPrograms[0] = parsed(InputFile);
-        window->editCount = 1;
-        QVERIFY(window->writeProgramSet(false, target.path()));
+        w->editPrograms[0] = parsed(InputFile);
+        w->editCount = 1;
+        QVERIFY(w->writeProgramSet(false, target.path()));
         QCOMPARE(filesIn(target.path()), QStringList{"pro_001.xml"});
         const QByteArray written = TestFolders::readFile(target.filePath("pro_001.xml"));
         QCOMPARE(written, QByteArray(ExpectedFile));
@@ -187,9 +179,9 @@ private slots:
             setEntryName(*entry, "N" + std::to_string(++k));
 
         QTemporaryDir target;
-        window->editPrograms[0] = p;
-        window->editCount = 1;
-        QVERIFY(window->writeProgramSet(false, target.path()));
+        w->editPrograms[0] = p;
+        w->editCount = 1;
+        QVERIFY(w->writeProgramSet(false, target.path()));
         const QByteArray bytes = TestFolders::readFile(target.filePath("pro_001.xml"));
         QCOMPARE(bytes.count("    <LocalizedName Language="), children);
         Program back;
@@ -218,13 +210,13 @@ private slots:
         QFETCH(int, files);
         QTemporaryDir target;
         fillEditList(programs);
-        QVERIFY(window->writeProgramSet(padTo300, target.path()));
+        QVERIFY(w->writeProgramSet(padTo300, target.path()));
         QCOMPARE(filesIn(target.path()), numberedNames(files));
         const QByteArray templateBytes = TestFolders::readFile(builtDataDir() + "/empty.xml");
         for (int k = 1; k <= files; ++k) {
             const QByteArray bytes = TestFolders::readFile(target.filePath(programFileName(k)));
             if (k <= programs)
-                QCOMPARE(bytes, programFileBytes(window->editPrograms[k - 1]));
+                QCOMPARE(bytes, programFileBytes(w->editPrograms[k - 1]));
             else
                 QCOMPARE(bytes, templateBytes);
         }
@@ -254,7 +246,7 @@ private slots:
         const QStringList startBefore = filesIn(folders->start());
         fillEditList(programs);
 
-        QVERIFY(!window->writeProgramSet(padTo300, targetPath));
+        QVERIFY(!w->writeProgramSet(padTo300, targetPath));
 
         QCOMPARE(filesIn(parent.path()), kind == "file" ? QStringList{"set"} : QStringList());
         QCOMPARE(filesIn(folders->start()), startBefore);
@@ -278,11 +270,11 @@ private slots:
         QTemporaryDir set;
         writeSet(set.path(), numbers);
         writeBytes(set.filePath("notes.txt"), "not a program");
-        window->loadedCount = 99;
-        window->readProgramSet(set.path());
-        QCOMPARE(window->loadedCount, loaded);
+        w->loadedCount = 99;
+        w->readProgramSet(set.path());
+        QCOMPARE(w->loadedCount, loaded);
         for (int k = 1; k <= loaded; ++k)
-            QCOMPARE(valueAt(window->loadedPrograms[k - 1], progkey::DefaultName),
+            QCOMPARE(valueAt(w->loadedPrograms[k - 1], progkey::DefaultName),
                      "P" + std::to_string(k));
         QCOMPARE(QDir::currentPath(), folders->start());
     }
@@ -354,9 +346,9 @@ private slots:
             QCOMPARE(valueAt(direct, progkey::DefaultName), std::string("unchanged"));
 
         MessageAnswerer answerer;
-        window->readProgramSet(set.path());
-        QCOMPARE(window->loadedCount, loaded);
-        QCOMPARE(valueAt(window->loadedPrograms[0], progkey::DefaultName), std::string("P1"));
+        w->readProgramSet(set.path());
+        QCOMPARE(w->loadedCount, loaded);
+        QCOMPARE(valueAt(w->loadedPrograms[0], progkey::DefaultName), std::string("P1"));
         QCOMPARE(QDir::currentPath(), folders->start());
         // A set cut short says which file ended it, once.
         if (loaded == 3) {
@@ -375,8 +367,8 @@ private slots:
         writeSet(set.path(), {1, 3});
         QVERIFY(QDir(set.path()).mkdir(programFileName(2)));
         MessageAnswerer answerer;
-        window->readProgramSet(set.path());
-        QCOMPARE(window->loadedCount, 1);
+        w->readProgramSet(set.path());
+        QCOMPARE(w->loadedCount, 1);
         QCOMPARE(answerer.texts.size(), 1);
     }
 
@@ -388,11 +380,11 @@ private slots:
             numbers << n;
         writeSet(set.path(), numbers);
         MessageAnswerer answerer;
-        window->readProgramSet(set.path());
-        QCOMPARE(window->loadedCount, ListSlots);
+        w->readProgramSet(set.path());
+        QCOMPARE(w->loadedCount, ListSlots);
         QVERIFY(answerer.texts.isEmpty());
         for (int n = 1; n <= ListSlots; ++n)
-            QCOMPARE(valueAt(window->loadedPrograms[n - 1], progkey::DefaultName),
+            QCOMPARE(valueAt(w->loadedPrograms[n - 1], progkey::DefaultName),
                      "P" + std::to_string(n));
     }
 
@@ -507,10 +499,10 @@ private slots:
         const int first = *std::min_element(refused.begin(), refused.end());
 
         MessageAnswerer answerer;
-        window->readProgramSet(set.path());
-        QCOMPARE(window->loadedCount, first - 1);
+        w->readProgramSet(set.path());
+        QCOMPARE(w->loadedCount, first - 1);
         for (int n = 1; n < first; ++n)
-            QCOMPARE(valueAt(window->loadedPrograms[n - 1], progkey::DefaultName),
+            QCOMPARE(valueAt(w->loadedPrograms[n - 1], progkey::DefaultName),
                      "P" + std::to_string(n));
         QCOMPARE(answerer.texts.size(), 1);
         QVERIFY2(answerer.texts[0].contains(QDir::toNativeSeparators(set.filePath(programFileName(first)))),

@@ -2,7 +2,7 @@
 // insertion up to the limit, moving and deleting rows, and the two name
 // passes of the transfers. tst_listops drives the same edits through the
 // buttons of the main window.
-#include "testsupport.h"
+#include "testbase.h"
 
 #include "tables/programlist.h"
 

@@ -24,15 +24,10 @@ namespace {
 
 const QString Forbidden = QStringLiteral("\\ / + ~ . , ; : * ? \" $ & ( ) { } ");
 
-struct Library
+struct Library : WindowFixture
 {
-    TestFolders folders;
-    std::unique_ptr<T47progs> w;
-    MessageAnswerer answerer;
-
     Library()
     {
-        w = openMainWindow();
         w->languageActions[1]->trigger();   // English texts in the messages
     }
     QString sets() const { return folders.userData() + QStringLiteral("/programs"); }
@@ -173,7 +168,7 @@ private slots:
         Library lib;
         lib.editList(2);
         lib.save(name);
-        QCOMPARE(lib.answerer.texts, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(lib.answerer->texts, message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(lib.w->saveWindow->isVisible(), !message.isEmpty());
         // An open window keeps the main window disabled beneath it.
         QCOMPARE(lib.w->centralPanel->isEnabled(), message.isEmpty());
@@ -211,7 +206,7 @@ private slots:
         list->insertRow(0);
         list->setItem(0, 0, new QTableWidgetItem(QStringLiteral("_QUMA_Press")));
         const QByteArray out = captureStdout([&] { doubleClickCell(list, 0); });
-        QCOMPARE(lib.answerer.texts, QStringList{"Can not delete QUMA programs"});
+        QCOMPARE(lib.answerer->texts, QStringList{"Can not delete QUMA programs"});
         QVERIFY(out.contains("delete folder: " + lib.set("_QUMA_Press").toUtf8() + " \n"));
         QVERIFY(QFileInfo::exists(lib.set("_QUMA_Press") + "/pro_001.xml"));
         QVERIFY(selectedRows(list).isEmpty());
@@ -221,7 +216,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(lib.set("Mine")));
         QCOMPARE(lib.listed(lib.w->deleteSetTable), QStringList());
         QVERIFY(lib.w->deleteWindow->isVisible());
-        QCOMPARE(lib.answerer.texts.size(), 1);
+        QCOMPARE(lib.answerer->texts.size(), 1);
         lib.click(lib.w->deleteWindow, "cancel");
         QVERIFY(!lib.w->deleteWindow->isVisible());
         QVERIFY(lib.w->centralPanel->isEnabled());
@@ -243,7 +238,7 @@ private slots:
         (window == 0 ? lib.w->loadAction : lib.w->deleteAction)->trigger();
         QWidget *open = window == 0 ? lib.w->loadWindow : lib.w->deleteWindow;
         lib.click(open, "ok");
-        QCOMPARE(lib.answerer.texts, QStringList{"No program selected!"});
+        QCOMPARE(lib.answerer->texts, QStringList{"No program selected!"});
         QVERIFY(open->isVisible());
         QVERIFY(!lib.w->centralPanel->isEnabled());
         QVERIFY(QFileInfo::exists(lib.set("Some")));
@@ -289,15 +284,15 @@ private slots:
         lib.w->saveAction->trigger();
         clickCell(lib.w->saveSetTable, 0);
         QCOMPARE(lib.w->setNameEdit->text(), QStringLiteral("Big"));
-        lib.answerer.queue(1);   // Cancel leaves the old set and the window
+        lib.answerer->queue(1);   // Cancel leaves the old set and the window
         lib.click(lib.w->saveWindow, "ok");
-        QCOMPARE(lib.answerer.texts, QStringList{"Overwrite existing program?"});
+        QCOMPARE(lib.answerer->texts, QStringList{"Overwrite existing program?"});
         QVERIFY(lib.w->saveWindow->isVisible());
         QVERIFY(!lib.w->centralPanel->isEnabled());
         QCOMPARE(filesIn(lib.set("Big")), programFiles(12));
 
         lib.click(lib.w->saveWindow, "ok");
-        QCOMPARE(lib.answerer.texts.size(), 2);
+        QCOMPARE(lib.answerer->texts.size(), 2);
         QVERIFY(!lib.w->saveWindow->isVisible());
         QCOMPARE(filesIn(lib.set("Big")), programFiles(5));
         Program first;
@@ -426,7 +421,7 @@ private slots:
         QCOMPARE(filesIn(elsewhere.path()), (QStringList{"notes.txt", "pro_001.xml"}));
         QCOMPARE(lib.listed(list), QStringList{"Own"});
         QVERIFY(selectedRows(list).isEmpty());
-        QVERIFY(lib.answerer.texts.isEmpty());
+        QVERIFY(lib.answerer->texts.isEmpty());
         QVERIFY(lib.w->deleteWindow->isVisible());
         QCOMPARE(filesIn(lib.set("Own")), programFiles(1));
     }
@@ -467,7 +462,7 @@ private slots:
 
         lib.editList(2, "New");
         lib.save(QStringLiteral("Kiln"));
-        QCOMPARE(lib.answerer.texts, messages);
+        QCOMPARE(lib.answerer->texts, messages);
         const bool saved = messages.last() != "Could not access path!";
         QCOMPARE(lib.w->saveWindow->isVisible(), !saved);
         QCOMPARE(lib.w->centralPanel->isEnabled(), saved);
@@ -525,7 +520,7 @@ private slots:
             }
         }, quits ? 5000 : 500);
         QCOMPARE(quit, quits);
-        QCOMPARE(lib.answerer.texts, messages);
+        QCOMPARE(lib.answerer->texts, messages);
         QCOMPARE(QFileInfo::exists(lib.set("Closing")), step == "save:Closing");
         QCOMPARE(lib.w->saveWindow->isVisible(), !quits);
     }
@@ -538,7 +533,7 @@ private slots:
         QVERIFY(!lib.w->saveWindow->isVisible());
         lib.w->quitAfterSave = 0;
         lib.w->saveAction->trigger();
-        QCOMPARE(lib.answerer.texts, QStringList{"No programs in right table!"});
+        QCOMPARE(lib.answerer->texts, QStringList{"No programs in right table!"});
         QVERIFY(!lib.w->saveWindow->isVisible());
         QVERIFY(lib.w->centralPanel->isEnabled());
     }
@@ -573,7 +568,7 @@ private slots:
         const bool quit = quitsDuring([&] { lib.save(QStringLiteral("Kept")); }, 500);
         QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!quit);
-        QCOMPARE(lib.answerer.texts, (QStringList{"Overwrite existing program?", "Could not access path!"}));
+        QCOMPARE(lib.answerer->texts, (QStringList{"Overwrite existing program?", "Could not access path!"}));
         QVERIFY(lib.w->saveWindow->isVisible());
         QCOMPARE(filesIn(lib.set("Kept")), programFiles(12));
         QCOMPARE(TestFolders::readFile(lib.set("Kept") + "/pro_001.xml"), oldFirst);

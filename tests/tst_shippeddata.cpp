@@ -1,6 +1,6 @@
 // The data that comes with the program: the template and the preinstalled
 // program sets, checked in the built data folder.
-#include "testsupport.h"
+#include "testbase.h"
 #include "app/languages.h"
 
 #include "editing/phasemath.h"
@@ -220,5 +220,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestShippedData)
+QTEST_GUILESS_MAIN(TestShippedData)
 #include "tst_shippeddata.moc"

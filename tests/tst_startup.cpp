@@ -50,40 +50,40 @@ int shippedCount(const QString &set)
 
 } // namespace
 
-class TestStartup : public QObject
+class TestStartup : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
+    void cleanup() { closeWindow(); }
+
     void firstRunPreparesTheUserFolder()
     {
-        TestFolders folders;
-        MessageAnswerer answerer;
-        auto window = openMainWindow();
+        openWindow();
 
-        QVERIFY(answerer.texts.isEmpty());
-        QCOMPARE(TestFolders::readFile(folders.userData() + "/version.txt"), Version);
-        const QString sets = folders.userData() + "/programs";
+        QVERIFY(answerer->texts.isEmpty());
+        QCOMPARE(TestFolders::readFile(folders->userData() + "/version.txt"), Version);
+        const QString sets = folders->userData() + "/programs";
         QCOMPARE(subfolders(sets), shippedSets());
         for (const QString &set : shippedSets())
             QCOMPARE(folderFiles(sets + "/" + set), folderFiles(builtDataDir() + "/programs/" + set));
-        QCOMPARE(subfolders(folders.userData()), QStringList{"programs"});
-        QCOMPARE(folderFiles(folders.userData()).keys(), QStringList{"version.txt"});
+        QCOMPARE(subfolders(folders->userData()), QStringList{"programs"});
+        QCOMPARE(folderFiles(folders->userData()).keys(), QStringList{"version.txt"});
 
-        QCOMPARE(window->currentLanguage(), 0);
-        QCOMPARE(window->showPreinstalled, 1);
+        QCOMPARE(w->currentLanguage(), 0);
+        QCOMPARE(w->showPreinstalled, 1);
         const QString standard = shippedStandardSet();
-        QCOMPARE(window->sourceLabel->text(), standard);
-        QCOMPARE(window->loadedCount, shippedCount(standard));
-        QCOMPARE(programFileBytes(window->loadedPrograms[0]),
+        QCOMPARE(w->sourceLabel->text(), standard);
+        QCOMPARE(w->loadedCount, shippedCount(standard));
+        QCOMPARE(programFileBytes(w->loadedPrograms[0]),
                  TestFolders::readFile(builtDataDir() + "/programs/" + standard + "/pro_001.xml"));
-        QVERIFY(window->templateLoaded);
-        QCOMPARE(window->programVersion, QByteArray("v1.0.8"));
-        QCOMPARE(window->quitAfterSave, 0);
-        QCOMPARE(window->activeTable, 1);
-        QCOMPARE(window->editCount, 0);
-        QCOMPARE(window->editCountLabel->text(), QString("0/300"));
-        QCOMPARE(QDir::currentPath(), folders.start());
+        QVERIFY(w->templateLoaded);
+        QCOMPARE(w->programVersion, QByteArray("v1.0.8"));
+        QCOMPARE(w->quitAfterSave, 0);
+        QCOMPARE(w->activeTable, 1);
+        QCOMPARE(w->editCount, 0);
+        QCOMPARE(w->editCountLabel->text(), QString("0/300"));
+        QCOMPARE(QDir::currentPath(), folders->start());
     }
 
     void versionDecidesTheRefresh_data()
@@ -104,26 +104,25 @@ private slots:
     {
         QFETCH(QByteArray, version);
         QFETCH(bool, refreshed);
-        TestFolders folders;
-        const QString user = folders.userData();
+        makeFolders();
+        const QString user = folders->userData();
         const QString sets = user + "/programs";
         if (version == "dir")
             QVERIFY(QDir().mkpath(user + "/version.txt"));
         else
-            folders.writeFile(user + "/version.txt", version);
+            folders->writeFile(user + "/version.txt", version);
         // An outdated copy of a shipped set, a set no longer shipped, and a
         // set of the user's own.
-        folders.writeFile(sets + "/_QUMA_Press/pro_001.xml", "old");
-        folders.writeFile(sets + "/_QUMA_Press/stale.txt", "old");
-        folders.writeFile(sets + "/_Retired/pro_001.xml", "old");
-        folders.writeFile(sets + "/My set/pro_001.xml", "mine");
-        folders.writeFile(sets + "/My set/_notes.txt", "mine");
+        folders->writeFile(sets + "/_QUMA_Press/pro_001.xml", "old");
+        folders->writeFile(sets + "/_QUMA_Press/stale.txt", "old");
+        folders->writeFile(sets + "/_Retired/pro_001.xml", "old");
+        folders->writeFile(sets + "/My set/pro_001.xml", "mine");
+        folders->writeFile(sets + "/My set/_notes.txt", "mine");
         const auto mine = folderFiles(sets + "/My set");
         const auto pressBefore = folderFiles(sets + "/_QUMA_Press");
 
-        MessageAnswerer answerer;
-        auto window = openMainWindow();
-        QVERIFY(answerer.texts.isEmpty());
+        startWindow();
+        QVERIFY(answerer->texts.isEmpty());
 
         QCOMPARE(folderFiles(sets + "/My set"), mine);
         if (refreshed) {
@@ -148,38 +147,36 @@ private slots:
 
     void userFolderWithoutVersionIsLeftAlone()
     {
-        TestFolders folders;
-        folders.writeFile(folders.userData() + "/notes.txt", "x");
+        makeFolders();
+        folders->writeFile(folders->userData() + "/notes.txt", "x");
         for (int run = 0; run < 2; ++run) {
-            MessageAnswerer answerer;
-            auto window = openMainWindow();
-            QVERIFY(answerer.texts.isEmpty());
-            QCOMPARE(window->loadedCount, shippedCount(shippedStandardSet()));
+            startWindow();
+            QVERIFY(answerer->texts.isEmpty());
+            QCOMPARE(w->loadedCount, shippedCount(shippedStandardSet()));
         }
-        QCOMPARE(folderFiles(folders.userData()).keys(), QStringList{"notes.txt"});
-        QVERIFY(subfolders(folders.userData()).isEmpty());
+        QCOMPARE(folderFiles(folders->userData()).keys(), QStringList{"notes.txt"});
+        QVERIFY(subfolders(folders->userData()).isEmpty());
     }
 
     void homeFoldersThatCannotBeCreatedAreReported()
     {
-        TestFolders folders;
-        folders.writeFile(folders.home() + "/AppData", "a file in place of the folder");
-        MessageAnswerer answerer;
-        auto window = openMainWindow();
+        makeFolders();
+        folders->writeFile(folders->home() + "/AppData", "a file in place of the folder");
+        startWindow();
 
-        QVERIFY(answerer.texts.size() >= 4);
-        QCOMPARE(answerer.texts.mid(0, 4),
+        QVERIFY(answerer->texts.size() >= 4);
+        QCOMPARE(answerer->texts.mid(0, 4),
                  (QStringList{"Could not create AppData directory!", "Could not create Local directory!",
                               "Could not create home working directory!",
                               "Could not create home programs directory!"}));
         // One message each for the whole copy, not one per folder or file.
-        QCOMPARE(answerer.texts.mid(4),
+        QCOMPARE(answerer->texts.mid(4),
                  (QStringList{"Could not create program directory!", "Could not copy programs!"}));
-        for (const QString &style : answerer.styleSheets)
+        for (const QString &style : answerer->styleSheets)
             QVERIFY(style.contains("rgb(255,0,0)"));
         // The program still starts with its start-up set.
-        QCOMPARE(window->loadedCount, shippedCount(shippedStandardSet()));
-        QVERIFY(window->isVisible());
+        QCOMPARE(w->loadedCount, shippedCount(shippedStandardSet()));
+        QVERIFY(w->isVisible());
     }
 
     void startupSetIsTheLastStandardFolder_data()
@@ -199,23 +196,22 @@ private slots:
     {
         QFETCH(QStringList, sets);
         QFETCH(QString, chosen);
-        TestFolders folders(TestFolders::Empty);
-        folders.writeFile("data/empty.xml", TestFolders::readFile(builtDataDir() + "/empty.xml"));
+        makeFolders(TestFolders::Empty);
+        folders->writeFile("data/empty.xml", TestFolders::readFile(builtDataDir() + "/empty.xml"));
         // Each set holds as many programs as its position, named after it.
         for (int i = 0; i < sets.size(); ++i)
             for (int k = 1; k <= i + 1; ++k)
-                folders.writeFile("data/programs/" + sets[i] + "/" + programFileName(k),
-                                  programFileBytes(namedProgram(sets[i].toStdString())));
+                folders->writeFile("data/programs/" + sets[i] + "/" + programFileName(k),
+                                   programFileBytes(namedProgram(sets[i].toStdString())));
 
-        MessageAnswerer answerer;
-        auto window = openMainWindow();
-        QVERIFY(answerer.texts.isEmpty());
-        QCOMPARE(window->sourceLabel->text(), chosen);
-        QCOMPARE(window->loadedCount, chosen.isEmpty() ? 0 : sets.indexOf(chosen) + 1);
+        startWindow();
+        QVERIFY(answerer->texts.isEmpty());
+        QCOMPARE(w->sourceLabel->text(), chosen);
+        QCOMPARE(w->loadedCount, chosen.isEmpty() ? 0 : sets.indexOf(chosen) + 1);
         if (!chosen.isEmpty())
-            QCOMPARE(valueAt(window->loadedPrograms[0], progkey::DefaultName), chosen.toStdString());
-        QVERIFY(window->templateLoaded);
-        QCOMPARE(QDir::currentPath(), folders.start());
+            QCOMPARE(valueAt(w->loadedPrograms[0], progkey::DefaultName), chosen.toStdString());
+        QVERIFY(w->templateLoaded);
+        QCOMPARE(QDir::currentPath(), folders->start());
     }
 
     void brokenTemplateIsReportedOnce_data()
@@ -229,19 +225,18 @@ private slots:
     void brokenTemplateIsReportedOnce()
     {
         QFETCH(QByteArray, content);
-        TestFolders folders;
-        const QString path = folders.start() + "/data/empty.xml";
+        makeFolders();
+        const QString path = folders->start() + "/data/empty.xml";
         QVERIFY(QFile::remove(path));
         if (content != "missing")
-            folders.writeFile(path, content);
+            folders->writeFile(path, content);
 
-        MessageAnswerer answerer;
-        auto window = openMainWindow();
-        QCOMPARE(answerer.texts.size(), 1);
-        QVERIFY(answerer.styleSheets.first().contains("rgb(255,0,0)"));
-        QVERIFY(!window->templateLoaded);
-        QVERIFY(window->isVisible());
-        QCOMPARE(window->loadedCount, shippedCount(shippedStandardSet()));
+        startWindow();
+        QCOMPARE(answerer->texts.size(), 1);
+        QVERIFY(answerer->styleSheets.first().contains("rgb(255,0,0)"));
+        QVERIFY(!w->templateLoaded);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->loadedCount, shippedCount(shippedStandardSet()));
     }
 
     void stateFilesAreReadAndWrittenOnClose_data()
@@ -280,27 +275,26 @@ private slots:
         QFETCH(int, showPreinstalled);
         QFETCH(QByteArray, langWritten);
         QFETCH(QByteArray, settingsWritten);
-        TestFolders folders;
-        const QString user = folders.userData();
-        folders.writeFile(user + "/version.txt", Version);
+        makeFolders();
+        const QString user = folders->userData();
+        folders->writeFile(user + "/version.txt", Version);
         const QPair<QString, QByteArray> files[] = {{user + "/lang.dat", lang},
                                                     {user + "/settings.dat", settings}};
         for (const auto &file : files) {
             if (file.second == "dir")
                 QVERIFY(QDir().mkpath(file.first));
             else if (file.second != "missing")
-                folders.writeFile(file.first, file.second);
+                folders->writeFile(file.first, file.second);
         }
 
-        MessageAnswerer answerer;
-        auto window = openMainWindow();
-        QCOMPARE(window->currentLanguage(), language);
-        QCOMPARE(window->showPreinstalled, showPreinstalled);
+        startWindow();
+        QCOMPARE(w->currentLanguage(), language);
+        QCOMPARE(w->showPreinstalled, showPreinstalled);
         if (lang == "dir")
             return;   // nothing can replace a folder
 
-        QVERIFY(window->close());
-        QVERIFY(answerer.texts.isEmpty());
+        QVERIFY(w->close());
+        QVERIFY(answerer->texts.isEmpty());
         QCOMPARE(TestFolders::readFile(user + "/lang.dat"), langWritten);
         QCOMPARE(TestFolders::readFile(user + "/settings.dat"), settingsWritten);
     }
@@ -327,33 +321,32 @@ private slots:
         QFETCH(QByteArray, lang);
         QFETCH(int, language);
         QFETCH(QString, material);
-        TestFolders folders;
-        folders.writeFile(folders.userData() + "/version.txt", Version);
-        folders.writeFile(folders.userData() + "/lang.dat", lang);
+        makeFolders();
+        folders->writeFile(folders->userData() + "/version.txt", Version);
+        folders->writeFile(folders->userData() + "/lang.dat", lang);
         Program first;
         QVERIFY(readProgramFile(builtDataDir() + "/programs/" + shippedStandardSet() + "/pro_001.xml", first));
 
-        auto window = openMainWindow();
-        QCOMPARE(window->currentLanguage(), language);
+        startWindow();
+        QCOMPARE(w->currentLanguage(), language);
         const std::string name = displayName(first, language);
-        QCOMPARE(window->programNameLabel->text(), T47progs::tr(name.c_str()));
-        QCOMPARE(window->materialLabel->text(), T47progs::tr(valueAt(first, progkey::MatName).c_str()));
-        QCOMPARE(window->programNumberLabel->text(), QStringLiteral("1"));
+        QCOMPARE(w->programNameLabel->text(), T47progs::tr(name.c_str()));
+        QCOMPARE(w->materialLabel->text(), T47progs::tr(valueAt(first, progkey::MatName).c_str()));
+        QCOMPARE(w->programNumberLabel->text(), QStringLiteral("1"));
         if (!material.isEmpty())
-            QCOMPARE(window->materialLabel->text(), material);
+            QCOMPARE(w->materialLabel->text(), material);
         if (language != 1)   // the localized name, not the English default name
-            QVERIFY(window->programNameLabel->text() != QString::fromStdString(valueAt(first, progkey::DefaultName)));
+            QVERIFY(w->programNameLabel->text() != QString::fromStdString(valueAt(first, progkey::DefaultName)));
     }
 
     void closingWritesTheCurrentState()
     {
-        TestFolders folders;
-        auto window = openMainWindow();
-        window->languageActions[4]->setChecked(true);
-        window->showPreinstalled = 0;
-        QVERIFY(window->close());
-        QCOMPARE(TestFolders::readFile(folders.userData() + "/lang.dat"), QByteArray("es"));
-        QCOMPARE(TestFolders::readFile(folders.userData() + "/settings.dat"), QByteArray("0"));
+        openWindow();
+        w->languageActions[4]->setChecked(true);
+        w->showPreinstalled = 0;
+        QVERIFY(w->close());
+        QCOMPARE(TestFolders::readFile(folders->userData() + "/lang.dat"), QByteArray("es"));
+        QCOMPARE(TestFolders::readFile(folders->userData() + "/settings.dat"), QByteArray("0"));
     }
 
     void closingWithProgramsAsksToSave_data()
@@ -368,28 +361,27 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(bool, closes);
-        TestFolders folders;
-        folders.writeFile(folders.userData() + "/version.txt", Version);
-        folders.writeFile(folders.userData() + "/lang.dat", "en");
-        auto window = openMainWindow();
-        window->editPrograms[0] = namedProgram("Kept");
-        window->editCount = 1;
+        makeFolders();
+        folders->writeFile(folders->userData() + "/version.txt", Version);
+        folders->writeFile(folders->userData() + "/lang.dat", "en");
+        startWindow();
+        w->editPrograms[0] = namedProgram("Kept");
+        w->editCount = 1;
 
-        MessageAnswerer answerer;
-        answerer.queue(answer);
-        QCOMPARE(window->close(), closes);
+        answerer->queue(answer);
+        QCOMPARE(w->close(), closes);
 
-        QCOMPARE(answerer.texts, QStringList{"Save programs selection?"});
-        QCOMPARE(window->isVisible(), !closes);
-        QCOMPARE(window->quitAfterSave, closes ? 0 : 1);
-        QCOMPARE(window->editCount, 1);
+        QCOMPARE(answerer->texts, QStringList{"Save programs selection?"});
+        QCOMPARE(w->isVisible(), !closes);
+        QCOMPARE(w->quitAfterSave, closes ? 0 : 1);
+        QCOMPARE(w->editCount, 1);
         // The state files are written before the question, whatever the answer.
-        QCOMPARE(TestFolders::readFile(folders.userData() + "/lang.dat"), QByteArray("en"));
-        QCOMPARE(TestFolders::readFile(folders.userData() + "/settings.dat"), QByteArray("1"));
-        if (window->saveWindow) {
-            QVERIFY(!closes && window->saveWindow->isVisible());
-            delete window->saveWindow;
-            window->saveWindow = nullptr;
+        QCOMPARE(TestFolders::readFile(folders->userData() + "/lang.dat"), QByteArray("en"));
+        QCOMPARE(TestFolders::readFile(folders->userData() + "/settings.dat"), QByteArray("1"));
+        if (w->saveWindow) {
+            QVERIFY(!closes && w->saveWindow->isVisible());
+            delete w->saveWindow;
+            w->saveWindow = nullptr;
         }
     }
 };

@@ -71,13 +71,9 @@ public:
 
 } // namespace
 
-class TablesTest : public QObject
+class TablesTest : public MainWindowTest
 {
     Q_OBJECT
-
-    std::unique_ptr<TestFolders> folders;
-    std::unique_ptr<MessageAnswerer> answerer;
-    std::unique_ptr<T47progs> w;
 
     void setEditList(const QStringList &names)
     {
@@ -116,19 +112,12 @@ class TablesTest : public QObject
 private slots:
     void init()
     {
-        folders = std::make_unique<TestFolders>();
-        answerer = std::make_unique<MessageAnswerer>();
-        w = openMainWindow();
+        openWindow();
         // English, through the language menu, so that texts are the source texts.
         w->languageActions[1]->trigger();
         QCOMPARE(w->currentLanguage(), 1);
     }
-    void cleanup()
-    {
-        w.reset();
-        answerer.reset();
-        folders.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     void startState()
     {

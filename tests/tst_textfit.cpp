@@ -133,8 +133,8 @@ void TextFitTest::windowsHoldTheirTexts()
     font.setPointSize(points);
     QApplication::setFont(font);
 
-    TestFolders folders;
-    auto w = openMainWindow();
+    WindowFixture f;
+    T47progs *w = f.w.get();
     w->languageActions[language]->trigger();
     QCOMPARE(w->currentLanguage(), language);
     // A program with every phase switched on, so that no window is left out.
@@ -147,8 +147,8 @@ void TextFitTest::windowsHoldTheirTexts()
     const QString screenshots = qEnvironmentVariable("T47_SCREENSHOT_DIR");
     QStringList problems;
     for (const PopupWindow &popup : popupWindows) {
-        (w.get()->*popup.open)();
-        QWidget *window = w.get()->*popup.member;
+        (w->*popup.open)();
+        QWidget *window = w->*popup.member;
         QVERIFY2(window && window->isVisible(), popup.name);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         window->layout()->activate();
@@ -197,8 +197,8 @@ void TextFitTest::statusBarHoldsItsSourceText()
     QFETCH(int, language);
     QFETCH(QString, prefix);
     QFETCH(QString, name);
-    TestFolders folders;
-    auto w = openMainWindow();
+    WindowFixture f;
+    T47progs *w = f.w.get();
     w->languageActions[language]->trigger();
     w->resize(w->minimumSize());
     const QString text = (prefix.isEmpty() ? QString() : T47progs::tr(prefix.toUtf8().constData())) + name;

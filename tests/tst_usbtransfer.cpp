@@ -133,14 +133,6 @@ private:
     QTimer timer;
 };
 
-// The main window in English, the language the texts below are written in.
-std::unique_ptr<T47progs> openEnglish()
-{
-    auto w = openMainWindow();
-    w->languageActions[1]->trigger();
-    return w;
-}
-
 std::vector<Program> threePrograms()
 {
     Program gamma = templateCopy();   // localized names left empty
@@ -150,11 +142,23 @@ std::vector<Program> threePrograms()
 
 } // namespace
 
-class UsbTransferTest : public QObject
+class UsbTransferTest : public MainWindowTest
 {
     Q_OBJECT
 
+    // The main window in the folders made by init(), in English, the
+    // language the texts below are written in.
+    void startEnglish()
+    {
+        startWindow();
+        w->languageActions[1]->trigger();
+    }
+
 private slots:
+    // Fresh folders; each test sets up its stick, then starts the window.
+    // The tests answer their message boxes themselves.
+    void init() { makeFolders(TestFolders::WithData, false); }
+    void cleanup() { closeWindow(); }
     void driveWindows_data();
     void driveWindows();
     void exportEmptyListRefused();
@@ -197,9 +201,8 @@ void UsbTransferTest::driveWindows()
     QFETCH(QString, action);
     QFETCH(QString, objectName);
     QFETCH(QString, title);
-    TestFolders folders;
     FakeStick stick;
-    auto w = openEnglish();
+    startEnglish();
     setEditList(*w, {namedProgram("Alpha")}, 0);
     QAction *const actions[] = {w->exportAction, w->importAction, w->prepareAction, w->importKelvaneAction};
     const QStringList names{"exportAction", "importAction", "prepareAction", "importKelvaneAction"};
@@ -253,9 +256,8 @@ void UsbTransferTest::driveWindows()
 
 void UsbTransferTest::exportEmptyListRefused()
 {
-    TestFolders folders;
     FakeStick stick;
-    auto w = openEnglish();
+    startEnglish();
     w->editCount = 0;
     MessageAnswerer answerer;
     w->exportAction->trigger();
@@ -278,13 +280,12 @@ void UsbTransferTest::exportToStick()
 {
     QFETCH(bool, oldArchive);
     QFETCH(int, answer);
-    TestFolders folders;
     FakeStick stick;
     if (oldArchive) {
         stick.put(QStringLiteral("programs.qpk"), "old archive");
         stick.put(QStringLiteral("notes.txt"), "other file");
     }
-    auto w = openEnglish();
+    startEnglish();
     setEditList(*w, threePrograms(), 0);
 
     w->exportAction->trigger();
@@ -297,7 +298,7 @@ void UsbTransferTest::exportToStick()
     QVERIFY(!w->exportWindow->isVisible());
     QVERIFY(w->centralPanel->isEnabled());
     QVERIFY(!w->transferProgress->isVisible());
-    QCOMPARE(transferLeftovers(folders), QStringList());
+    QCOMPARE(transferLeftovers(*folders), QStringList());
     if (answer == 1) {
         QCOMPARE(answerer.texts, QStringList{"Overwrite existing file?"});
         QVERIFY(output.contains("Filechooser Abbruch\n"));
@@ -350,16 +351,15 @@ void UsbTransferTest::exportFailures()
 {
     QFETCH(QString, fault);
     QFETCH(QString, message);
-    TestFolders folders;
     FakeStick stick;
-    auto w = openEnglish();
+    startEnglish();
     setEditList(*w, threePrograms(), 0);
     if (fault != QLatin1String("stick"))
         stick.put(QStringLiteral("programs.qpk"), "old archive");
     if (fault == QLatin1String("export"))
-        folders.writeFile(folders.userData() + QStringLiteral("/export"), "a file where the folder belongs");
+        folders->writeFile(folders->userData() + QStringLiteral("/export"), "a file where the folder belongs");
     if (fault == QLatin1String("work"))
-        QDir().mkpath(folders.userData() + QStringLiteral("/programs.qpk/blocked"));
+        QDir().mkpath(folders->userData() + QStringLiteral("/programs.qpk/blocked"));
 
     w->exportAction->trigger();
     if (fault == QLatin1String("stick"))
@@ -371,10 +371,10 @@ void UsbTransferTest::exportFailures()
     QCOMPARE(answerer.styleSheets.last(), QStringLiteral("QWidget#m1{border: 2px solid rgb(255,0,0)}"));
     QVERIFY(!w->transferProgress->isVisible());
     QVERIFY(w->centralPanel->isEnabled());
-    QVERIFY(!QFileInfo::exists(folders.userData() + QStringLiteral("/import")));
+    QVERIFY(!QFileInfo::exists(folders->userData() + QStringLiteral("/import")));
     if (fault == QLatin1String("stick")) {
         QVERIFY(!QFileInfo::exists(stick.root));   // never made anew
-        QCOMPARE(transferLeftovers(folders), QStringList());
+        QCOMPARE(transferLeftovers(*folders), QStringList());
     } else {
         QCOMPARE(stick.files(), QStringList{"programs.qpk"});
         QCOMPARE(TestFolders::readFile(stick.archive()), QByteArray("old archive"));
@@ -387,13 +387,12 @@ void UsbTransferTest::exportToReadOnlyStick()
 {
     if (geteuid() == 0)
         RUN_AS_UNPRIVILEGED_USER();
-    TestFolders folders;
-    if (!QFileInfo(builtDataDir()).isReadable() || !QFileInfo::exists(folders.start() + QStringLiteral("/data/empty.xml")))
+    if (!QFileInfo(builtDataDir()).isReadable() || !QFileInfo::exists(folders->start() + QStringLiteral("/data/empty.xml")))
         QSKIP("the built data cannot be tested as this user");
     FakeStick stick;
     stick.put(QStringLiteral("programs.qpk"), "old archive");
     QVERIFY(QFile::setPermissions(stick.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    auto w = openEnglish();
+    startEnglish();
     setEditList(*w, threePrograms(), 0);
     w->exportAction->trigger();
     MessageAnswerer answerer;
@@ -403,14 +402,13 @@ void UsbTransferTest::exportToReadOnlyStick()
                                           "Export failed: programs.qpk could not be written to the USB stick."}));
     QCOMPARE(stick.files(), QStringList{"programs.qpk"});
     QCOMPARE(TestFolders::readFile(stick.archive()), QByteArray("old archive"));
-    QCOMPARE(transferLeftovers(folders), QStringList());
+    QCOMPARE(transferLeftovers(*folders), QStringList());
 }
 
 void UsbTransferTest::importRoundTrip()
 {
-    TestFolders folders;
     FakeStick stick;
-    auto w = openEnglish();
+    startEnglish();
     setEditList(*w, threePrograms(), 0);
     {
         w->exportAction->trigger();
@@ -433,7 +431,7 @@ void UsbTransferTest::importRoundTrip()
     QCOMPARE(w->sourceLabel->text(), QStringLiteral("USB drive"));
     QCOMPARE(w->activeTable, activeBefore);
     QCOMPARE(w->editCount, 3);
-    QCOMPARE(transferLeftovers(folders), QStringList());
+    QCOMPARE(transferLeftovers(*folders), QStringList());
     QCOMPARE(stick.files(), QStringList{"programs.qpk"});
 }
 
@@ -483,11 +481,10 @@ void UsbTransferTest::importBadArchives()
     QFETCH(QByteArray, archive);
     QFETCH(QStringList, loaded);
     QFETCH(QString, message);
-    TestFolders folders;
     FakeStick stick;
     if (!archive.isEmpty())
         stick.put(QStringLiteral("programs.qpk"), archive);
-    auto w = openEnglish();
+    startEnglish();
     const QStringList before = loadedNames(*w);
     const QString label = w->sourceLabel->text();
     QVERIFY(!before.isEmpty());
@@ -502,7 +499,7 @@ void UsbTransferTest::importBadArchives()
     // The source changes with the list, or when the stick has no archive.
     QCOMPARE(w->sourceLabel->text(),
              loaded.isEmpty() && !archive.isEmpty() ? label : QStringLiteral("USB drive"));
-    QCOMPARE(transferLeftovers(folders), QStringList());
+    QCOMPARE(transferLeftovers(*folders), QStringList());
     QVERIFY(w->centralPanel->isEnabled());
 }
 
@@ -522,12 +519,11 @@ void UsbTransferTest::prepare()
     QFETCH(bool, oldArchive);
     QFETCH(int, answer);
     QFETCH(bool, removed);
-    TestFolders folders;
     FakeStick stick;
     stick.put(QStringLiteral("notes.txt"), "other");
     if (oldArchive)
         stick.put(QStringLiteral("programs.qpk"), "old archive");
-    auto w = openEnglish();
+    startEnglish();
     w->prepareAction->trigger();
     if (removed)
         QVERIFY(QDir(stick.root).removeRecursively());
@@ -567,14 +563,13 @@ void UsbTransferTest::stickFolderIsALink_data()
 void UsbTransferTest::stickFolderIsALink()
 {
     QFETCH(QString, transfer);
-    TestFolders folders;
     FakeStick stick;
-    const QString elsewhere = folders.home() + QStringLiteral("/Desktop");
+    const QString elsewhere = folders->home() + QStringLiteral("/Desktop");
     writeTestFile(elsewhere + QStringLiteral("/programs.qpk"), tarOf({{"pro_001.xml", programFileBytes(namedProgram("Outside"))}}));
     writeTestFile(elsewhere + QStringLiteral("/letter.txt"), "the user's letter");
     const auto before = folderContent(elsewhere);
     QVERIFY(QFile::link(elsewhere, stick.folder()));
-    auto w = openEnglish();
+    startEnglish();
     const QStringList loaded = loadedNames(*w);
     setEditList(*w, threePrograms(), 0);
 
@@ -599,7 +594,7 @@ void UsbTransferTest::stickFolderIsALink()
     QCOMPARE(folderContent(elsewhere), before);
     if (transfer != QLatin1String("import"))
         QVERIFY(QFileInfo(stick.folder()).isDir() && !QFileInfo(stick.folder()).isSymLink());
-    QCOMPARE(transferLeftovers(folders), QStringList());
+    QCOMPARE(transferLeftovers(*folders), QStringList());
 }
 
 void UsbTransferTest::stickPulledAfterTheChoice_data()
@@ -612,10 +607,9 @@ void UsbTransferTest::stickPulledAfterTheChoice_data()
 void UsbTransferTest::stickPulledAfterTheChoice()
 {
     QFETCH(QString, transfer);
-    TestFolders folders;
     FakeStick stick;
     stick.put(QStringLiteral("programs.qpk"), "old archive");
-    auto w = openEnglish();
+    startEnglish();
     setEditList(*w, threePrograms(), 0);
     const bool exporting = transfer == QLatin1String("export");
     (exporting ? w->exportAction : w->prepareAction)->trigger();
@@ -627,7 +621,7 @@ void UsbTransferTest::stickPulledAfterTheChoice()
                                           "The selected USB stick is no longer available. Nothing was changed on it."}));
     QCOMPARE(answerer.styleSheets.last(), QStringLiteral("QWidget#m1{border: 2px solid rgb(255,0,0)}"));
     QCOMPARE(folderContent(stick.folder()), (QMap<QString, QByteArray>{{"programs.qpk", "old archive"}}));
-    QCOMPARE(transferLeftovers(folders), QStringList());
+    QCOMPARE(transferLeftovers(*folders), QStringList());
     QVERIFY(!w->transferProgress->isVisible());
     QVERIFY(w->centralPanel->isEnabled());
 }
@@ -645,19 +639,18 @@ void UsbTransferTest::workFilesInTheWay_data()
 void UsbTransferTest::workFilesInTheWay()
 {
     QFETCH(QString, thing);
-    TestFolders folders;
     FakeStick stick;
-    auto w = openEnglish();
+    startEnglish();
     setEditList(*w, threePrograms(), 0);
-    const QString elsewhere = folders.home() + QStringLiteral("/elsewhere");
+    const QString elsewhere = folders->home() + QStringLiteral("/elsewhere");
     writeTestFile(elsewhere + QStringLiteral("/letter.txt"), "the user's letter");
-    const QString workArchive = folders.userData() + QStringLiteral("/programs.qpk");
+    const QString workArchive = folders->userData() + QStringLiteral("/programs.qpk");
     if (thing == QLatin1String("fifo"))
         QCOMPARE(::mkfifo(QFile::encodeName(workArchive).constData(), 0600), 0);
     else if (thing == QLatin1String("link"))
         QVERIFY(QFile::link(elsewhere + QStringLiteral("/letter.txt"), workArchive));
     else
-        QVERIFY(QFile::link(elsewhere, folders.userData() + QStringLiteral("/export")));
+        QVERIFY(QFile::link(elsewhere, folders->userData() + QStringLiteral("/export")));
 
     w->exportAction->trigger();
     MessageAnswerer answerer;
@@ -668,21 +661,20 @@ void UsbTransferTest::workFilesInTheWay()
     const auto members = tarMembers(stick.archive());
     QCOMPARE(members.size(), 300);
     QCOMPARE(members.first().second, programFileBytes(w->editPrograms[0]));
-    QCOMPARE(transferLeftovers(folders), QStringList());
+    QCOMPARE(transferLeftovers(*folders), QStringList());
     QVERIFY(!QFileInfo(workArchive).isSymLink());
 }
 
 // An archive larger than any set can be is refused before it is copied.
 void UsbTransferTest::importTooLargeArchive()
 {
-    TestFolders folders;
     FakeStick stick;
     stick.put(QStringLiteral("programs.qpk"), tarOf({{"pro_001.xml", programFileBytes(namedProgram("One"))}}));
     {
         QFile archive(stick.archive());
         QVERIFY(archive.resize(MaxArchiveSize + 1));   // sparse: takes no room
     }
-    auto w = openEnglish();
+    startEnglish();
     const QStringList before = loadedNames(*w);
     const QString label = w->sourceLabel->text();
     w->importAction->trigger();
@@ -694,7 +686,7 @@ void UsbTransferTest::importTooLargeArchive()
     QCOMPARE(loadedNames(*w), before);
     QCOMPARE(w->sourceLabel->text(), label);
     QVERIFY(!output.contains("archive_read_open_filename"));   // nothing was unpacked
-    QCOMPARE(transferLeftovers(folders), QStringList());
+    QCOMPARE(transferLeftovers(*folders), QStringList());
 }
 
 // The per-user data folder on a disk that fills up during the import: the
@@ -713,16 +705,15 @@ void UsbTransferTest::importOnFullDisk()
     QFETCH(QByteArray, options);
     if (geteuid() != 0)
         QSKIP("mounting a small file system needs root");
-    TestFolders folders;
     FakeStick stick;
     QList<QPair<QByteArray, QByteArray>> files;
     for (int i = 1; i <= 300; ++i)
         files.append({programFileName(i).toUtf8(), programFileBytes(namedProgram("P" + std::to_string(i)))});
     stick.put(QStringLiteral("programs.qpk"), tarOf(files));
-    auto w = openEnglish();
+    startEnglish();
     const QStringList before = loadedNames(*w);
     const QString label = w->sourceLabel->text();
-    SmallDisk disk(folders.userData(), options);
+    SmallDisk disk(folders->userData(), options);
     if (!disk.mounted())
         QSKIP("a small file system cannot be mounted here");
 
@@ -734,7 +725,7 @@ void UsbTransferTest::importOnFullDisk()
                                          "The loaded programs were kept."});
     QCOMPARE(loadedNames(*w), before);
     QCOMPARE(w->sourceLabel->text(), label);
-    QCOMPARE(transferLeftovers(folders), QStringList());
+    QCOMPARE(transferLeftovers(*folders), QStringList());
     QVERIFY(w->centralPanel->isEnabled());
 }
 
@@ -743,16 +734,15 @@ void UsbTransferTest::importOnFullDisk()
 // anything. The other instance is a child process holding the lock.
 void UsbTransferTest::twoTransfersAtOnce()
 {
-    TestFolders folders;
     FakeStick stick;
     stick.put(QStringLiteral("programs.qpk"), tarOf({{"pro_001.xml", programFileBytes(namedProgram("One"))}}));
-    auto w = openEnglish();
+    startEnglish();
     setEditList(*w, threePrograms(), 0);
     const QStringList before = loadedNames(*w);
 
     QProcess other;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("T47_HOLD_TRANSFER_LOCK"), folders.userData());
+    env.insert(QStringLiteral("T47_HOLD_TRANSFER_LOCK"), folders->userData());
     other.setProcessEnvironment(env);
     other.start(QCoreApplication::applicationFilePath(), {"holdTransferLock"});
     QByteArray said;
@@ -773,7 +763,7 @@ void UsbTransferTest::twoTransfersAtOnce()
     }
     QCOMPARE(loadedNames(*w), before);
     QCOMPARE(tarMembers(stick.archive()).size(), 1);
-    QCOMPARE(transferLeftovers(folders), QStringList());
+    QCOMPARE(transferLeftovers(*folders), QStringList());
 
     // Once the other transfer ends, this one goes ahead.
     other.closeWriteChannel();

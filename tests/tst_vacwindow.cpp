@@ -320,12 +320,9 @@ void VacWindowTest::onlySecondWindowReportsStartTemp()
     putNumber(p, progkey::Heat2BurnTemp, 900);
     putSwitch(p, progkey::Vac2Enabled, true);
     putNumber(p, progkey::Vac2StartTemp, 600);
-    TestFolders folders;
-    auto w = openMainWindow();
-    w->editPrograms[0] = p;
-    w->editCount = 1;
-    w->fillEditTable();
-    clickCell(w->editTable, 0);
+    WindowFixture f;
+    T47progs *w = f.w.get();
+    setEditList(*w, {p}, 0);
 
     const QByteArray first = captureStdout([&] {
         QTest::mouseClick(w->vac1Panel, Qt::LeftButton);

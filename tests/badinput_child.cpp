@@ -1,0 +1,359 @@
+// The child side of tst_badinput: each case that could crash or hang runs in
+// this program, which the test starts with a time limit (and, for some cases,
+// behind unshare or setpriv), so that one failure cannot take the suite down.
+// The first argument names the case; what the case finds is printed as
+// "key=value" lines on standard output, which the test reads.
+#include "badinput.h"
+
+#include "programs/programfile.h"
+#include "transfer/drives.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QStorageInfo>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+namespace {
+
+int countFiles(const QString &folder)
+{
+    int count = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        ++count;
+    }
+    return count;
+}
+
+// Fills the file system of `folder` until at most `leave` bytes are free.
+void fillDisk(const QString &folder, qint64 leave)
+{
+    QFile filler(folder + QStringLiteral("/filler"));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return;
+    const QByteArray block(4096, 'f');
+    for (;;) {
+        QStorageInfo info(folder);
+        info.refresh();
+        if (info.bytesAvailable() <= leave)
+            break;
+        if (filler.write(block) != block.size())
+            break;
+    }
+}
+
+void say(const QString &key, const QString &value)
+{
+    std::printf("%s=%s\n", qPrintable(key), qPrintable(value));
+    std::fflush(stdout);
+}
+
+void say(const QString &key, qint64 value)
+{
+    say(key, QString::number(value));
+}
+
+// ---- The cases
+
+// Reads a file; a copy of what was read is made, written and destroyed too,
+// as the lists do with every program.
+int childParse(const QString &path)
+{
+    Program p;
+    const bool read = readProgramFile(path, p);
+    if (read) {
+        Program copy = p;
+        Program other;
+        other = copy;
+        say("bytes", programFileBytes(other).size());
+    }
+    say("read", read ? 1 : 0);
+    return 0;
+}
+
+// Every prefix of a valid file: refused unless it holds the whole program.
+int childTruncations(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 2;
+    const QByteArray text = file.readAll();
+    const int complete = text.indexOf("</CProgram>") + int(qstrlen("</CProgram>"));
+    int accepted = 0;
+    int wronglyAccepted = 0;
+    for (int length = 0; length <= text.size(); ++length) {
+        Program p;
+        if (parseProgramText(text.left(length), p) && p.get_child_optional("CProgram")) {
+            ++accepted;
+            if (length < complete)
+                ++wronglyAccepted;
+            programFileBytes(p);
+        }
+    }
+    say("accepted", accepted);
+    say("expected", text.size() - complete + 1);
+    say("wrong", wronglyAccepted);
+    return 0;
+}
+
+// Start-up in the working folder and HOME given by the parent, then close.
+int childStart()
+{
+    MessageAnswerer answerer;
+    auto w = openMainWindow();
+    say("loaded", w->loadedCount);
+    say("language", w->currentLanguage());
+    say("show", w->showPreinstalled);
+    for (const QString &text : answerer.texts)
+        say("message", QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    w->close();
+    say("closed", 1);
+    w.reset();
+    return 0;
+}
+
+// A set read into the loaded list and shown in the tables and the overview;
+// every program then opened in every phase window and the name window, saved
+// with OK, written and read back.
+int childWindows(const QString &folder)
+{
+    TestFolders folders;
+    MessageAnswerer answerer;
+    auto w = openMainWindow();
+    w->readProgramSet(folder);
+    w->fillLoadedTable();
+    say("loaded", w->loadedCount);
+    say("messages", answerer.texts.size());
+    const int count = qMin(w->loadedCount, 12);
+    for (int row = 0; row < count; ++row) {
+        clickCell(w->loadedTable, row);
+        w->showProgram(1, row);
+    }
+    int opened = 0;
+    for (int i = 0; i < count; ++i) {
+        setEditList(*w, {w->loadedPrograms[i]}, 0);
+        QWidget *const panels[] = {w->preDryPanel, w->heat1Panel, w->heat2Panel, w->coolingPanel,
+                                   w->vac1Panel, w->vac2Panel, w->headerPanel};
+        for (QWidget *panel : panels) {
+            QTest::mouseClick(panel, Qt::LeftButton);
+            QWidget *popup = openPopup(*w);
+            if (!popup)
+                continue;
+            ++opened;
+            // Switch every phase on, so that its inputs and rules take part.
+            for (QCheckBox *box : popup->findChildren<QCheckBox *>()) {
+                if (!box->isChecked())
+                    box->click();
+            }
+            if (QPushButton *ok = okButtonOf(popup))
+                ok->click();
+            QApplication::processEvents();
+        }
+        w->showProgram(2, 0);
+    }
+    say("opened", opened);
+
+    // What was read, edited and saved writes back readable.
+    QTemporaryDir target;
+    for (int i = 0; i < count; ++i)
+        w->editPrograms[i] = w->loadedPrograms[i];
+    w->editCount = count;
+    say("written", w->writeProgramSet(false, target.path()) ? 1 : 0);
+    w->readProgramSet(target.path());
+    say("readback", w->loadedCount);
+    say("done", 1);
+    return 0;
+}
+
+// A set of 10 rewritten with longer programs on a full disk: the write fails,
+// every old file stays; with room again the rewrite succeeds.
+int childFullDiskRewrite(const QString &mount)
+{
+    TestFolders folders;
+    MessageAnswerer answerer;
+    auto w = std::make_unique<T47progs>();
+    const QString set = mount + QStringLiteral("/set");
+    QDir().mkpath(set);
+    for (int k = 0; k < 10; ++k)
+        w->editPrograms[k] = namedProgram("old " + std::to_string(k + 1));
+    w->editCount = 10;
+    say("first", w->writeProgramSet(false, set) ? 1 : 0);
+
+    fillDisk(mount, 0);
+    for (int k = 0; k < 10; ++k)
+        w->editPrograms[k] = namedProgram(std::string(2000, 'n') + std::to_string(k + 1));
+    say("rewrite", w->writeProgramSet(false, set) ? 1 : 0);
+    w->readProgramSet(set);
+    say("loaded", w->loadedCount);
+    int old = 0;
+    for (int k = 0; k < w->loadedCount; ++k)
+        old += valueAt(w->loadedPrograms[k], progkey::DefaultName) == "old " + std::to_string(k + 1);
+    say("old", old);
+    say("entries", QDir(set).entryList(QDir::Files | QDir::Hidden | QDir::System).size());
+
+    QFile::remove(mount + QStringLiteral("/filler"));
+    say("again", w->writeProgramSet(false, set) ? 1 : 0);
+    w->readProgramSet(set);
+    int renewed = 0;
+    for (int k = 0; k < w->loadedCount; ++k)
+        renewed += valueAt(w->loadedPrograms[k], progkey::DefaultName).size() > 2000;
+    say("renewed", renewed);
+    return 0;
+}
+
+// Files of the preinstalled sets in the per-user programs folder.
+int preinstalledFiles(const QString &sets)
+{
+    int count = 0;
+    for (const QString &set : QDir(sets).entryList({QStringLiteral("_*")}, QDir::Dirs))
+        count += countFiles(sets + QLatin1Char('/') + set);
+    return count;
+}
+
+// First run on a disk with at most `leave` bytes free: the copy of the
+// preinstalled sets is cut short and the version is not recorded, so the next
+// start (with room again) copies all. With `saveBetween`, room comes back
+// while the first run goes on, and a set is saved in it.
+int childFullDiskFirstRun(const QString &mount, qint64 leave, const QString &between)
+{
+    TestFolders folders;
+    const QString home = mount + QStringLiteral("/home");
+    QDir().mkpath(home + QStringLiteral("/AppData/Local"));
+    qputenv("HOME", QFile::encodeName(home));
+    const QString userData = home + QStringLiteral("/AppData/Local/t47tool_data");
+    const QString sets = userData + QStringLiteral("/programs");
+    const QString versionFile = userData + QStringLiteral("/version.txt");
+    const int shipped = countFiles(folders.start() + QStringLiteral("/data/programs"));
+    say("shipped", shipped);
+
+    fillDisk(mount, leave);
+    {
+        MessageAnswerer answerer;
+        auto w = openMainWindow();
+        say("copied", preinstalledFiles(sets));
+        say("version", QString::fromLatin1(TestFolders::readFile(versionFile).trimmed()));
+        say("messages", answerer.texts.size());
+        say("copyMessages", answerer.texts.count(QStringLiteral("Programme konnten nicht kopiert werden!"))
+                                + answerer.texts.count(QStringLiteral("Could not copy programs!")));
+        if (!between.isEmpty()) {
+            QFile::remove(mount + QStringLiteral("/filler"));
+            setEditList(*w, {namedProgram("Mine")}, 0);
+        }
+        if (between == QLatin1String("save")) {
+            w->saveAction->trigger();
+            QTest::keyClicks(w->setNameEdit, QStringLiteral("Mine"));
+            QTest::mouseClick(findOkButton(w->saveWindow), Qt::LeftButton);
+            say("saved", countFiles(sets + QStringLiteral("/Mine")));
+        } else if (between == QLatin1String("import")) {
+            // An import from a stick, which uses the work folders of the
+            // per-user folder.
+            VolumeInfo stick;
+            stick.rootPath = folders.start() + QStringLiteral("/stick");
+            writeTestFile(stick.rootPath + QStringLiteral("/programs/programs.qpk"),
+                          tarOf({{"pro_001.xml", programFileBytes(namedProgram("Mine"))}}));
+            stick.valid = stick.ready = stick.removable = true;
+            stick.readOnly = false;
+            setVolumeLister([stick] { return QList<VolumeInfo>{stick}; });
+            w->importAction->trigger();
+            doubleClickCell(w->importDriveTable, 0);
+            setVolumeLister(VolumeLister());
+            say("saved", loadedNames(*w) == QStringList{"Mine"} ? 1 : 0);
+        }
+    }
+    QFile::remove(mount + QStringLiteral("/filler"));
+    {
+        MessageAnswerer answerer;
+        auto w = openMainWindow();
+        say("copied2", preinstalledFiles(sets));
+        say("version2", QString::fromLatin1(TestFolders::readFile(versionFile).trimmed()));
+        say("messages2", answerer.texts.size());
+    }
+    return 0;
+}
+
+// Closing with a full disk keeps the state files as they were.
+int childFullDiskClose(const QString &mount)
+{
+    TestFolders folders(TestFolders::WithData);
+    const QString home = mount + QStringLiteral("/home");
+    const QString userData = home + QStringLiteral("/AppData/Local/t47tool_data");
+    // A per-user folder of an earlier run (no preinstalled sets, to save room).
+    writeTestFile(userData + QStringLiteral("/version.txt"), "v1.0.8\r\n");
+    writeTestFile(userData + QStringLiteral("/lang.dat"), "fr");
+    writeTestFile(userData + QStringLiteral("/settings.dat"), "0");
+    QDir().mkpath(userData + QStringLiteral("/programs"));
+    qputenv("HOME", QFile::encodeName(home));
+
+    MessageAnswerer answerer;
+    auto w = openMainWindow();
+    say("language", w->currentLanguage());
+    fillDisk(mount, 0);
+    w->languageActions[0]->trigger();   // German
+    w->showPreinstalled = 1;
+    w->close();
+    w.reset();
+    say("lang", QString::fromLatin1(TestFolders::readFile(userData + QStringLiteral("/lang.dat"))));
+    say("settings", QString::fromLatin1(TestFolders::readFile(userData + QStringLiteral("/settings.dat"))));
+    say("entries", QDir(userData).entryList(QDir::Files | QDir::Hidden | QDir::System).size());
+    return 0;
+}
+
+// Run as an unprivileged user: a set folder and a per-user folder that cannot
+// be written. The write reports failure, the close goes on, nothing changes.
+int childReadOnly(const QString &set, const QString &home)
+{
+    TestFolders folders;
+    qputenv("HOME", QFile::encodeName(home));
+    MessageAnswerer answerer;
+    auto w = openMainWindow();
+    say("language", w->currentLanguage());
+    for (int k = 0; k < 3; ++k)
+        w->editPrograms[k] = namedProgram("new " + std::to_string(k + 1));
+    w->editCount = 3;
+    say("written", w->writeProgramSet(false, set) ? 1 : 0);
+    w->editCount = 0;
+    w->languageActions[0]->trigger();
+    w->close();
+    say("closed", 1);
+    return 0;
+}
+
+int childMain(const QStringList &args)
+{
+    const QString mode = args.value(0);
+    if (mode == QLatin1String("parse"))
+        return childParse(args.value(1));
+    if (mode == QLatin1String("truncations"))
+        return childTruncations(args.value(1));
+    if (mode == QLatin1String("start"))
+        return childStart();
+    if (mode == QLatin1String("windows"))
+        return childWindows(args.value(1));
+    if (mode == QLatin1String("fulldisk-rewrite"))
+        return childFullDiskRewrite(args.value(1));
+    if (mode == QLatin1String("fulldisk-firstrun"))
+        return childFullDiskFirstRun(args.value(1), args.value(2).toLongLong(), args.value(3));
+    if (mode == QLatin1String("fulldisk-close"))
+        return childFullDiskClose(args.value(1));
+    if (mode == QLatin1String("readonly"))
+        return childReadOnly(args.value(1), args.value(2));
+    std::fprintf(stderr, "unknown child mode %s\n", qPrintable(mode));
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    return childMain(QCoreApplication::arguments().mid(1));
+}
