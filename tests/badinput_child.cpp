@@ -256,16 +256,11 @@ int childFullDiskFirstRun(const QString &mount, qint64 leave, const QString &bet
         } else if (between == QLatin1String("import")) {
             // An import from a stick, which uses the work folders of the
             // per-user folder.
-            VolumeInfo stick;
-            stick.rootPath = folders.start() + QStringLiteral("/stick");
-            writeTestFile(stick.rootPath + QStringLiteral("/programs/programs.qpk"),
-                          tarOf({{"pro_001.xml", programFileBytes(namedProgram("Mine"))}}));
-            stick.valid = stick.ready = stick.removable = true;
-            stick.readOnly = false;
-            setVolumeLister([stick] { return QList<VolumeInfo>{stick}; });
+            const FakeStick stick;
+            stick.put(QStringLiteral("programs.qpk"),
+                      tarOf({{"pro_001.xml", programFileBytes(namedProgram("Mine"))}}));
             w->importAction->trigger();
             doubleClickCell(w->importDriveTable, 0);
-            setVolumeLister(VolumeLister());
             say("saved", loadedNames(*w) == QStringList{"Mine"} ? 1 : 0);
         }
     }

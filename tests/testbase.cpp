@@ -1,6 +1,7 @@
 #include "testbase.h"
 
 #include "programs/programfile.h"
+#include "transfer/drives.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -305,4 +306,42 @@ QByteArray tarOf(const QList<QPair<QByteArray, QByteArray>> &files, bool gzip)
     for (const auto &f : files)
         members.append({f.first, AE_IFREG, f.second, {}, -1});
     return makeTar(members, gzip);
+}
+
+FakeStick::FakeStick(const QString &label, const QString &folder)
+    : root(folder.isEmpty() ? dir.path() + QLatin1Char('/') + label : folder)
+{
+    QDir().mkpath(root);
+    VolumeInfo volume;
+    volume.rootPath = root;
+    volume.label = label;
+    volume.valid = volume.ready = volume.removable = true;
+    volume.readOnly = false;
+    const std::shared_ptr<bool> mounted = present;
+    setVolumeLister([volume, mounted] { return *mounted ? QList<VolumeInfo>{volume} : QList<VolumeInfo>{}; });
+}
+
+FakeStick::~FakeStick()
+{
+    setVolumeLister(VolumeLister());
+}
+
+QString FakeStick::folder() const
+{
+    return root + QStringLiteral("/programs");
+}
+
+QString FakeStick::archive() const
+{
+    return folder() + QStringLiteral("/programs.qpk");
+}
+
+void FakeStick::put(const QString &name, const QByteArray &bytes) const
+{
+    writeTestFile(folder() + QLatin1Char('/') + name, bytes);
+}
+
+QStringList FakeStick::files() const
+{
+    return QDir(folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "programs/programrecord.h"
@@ -137,5 +138,30 @@ struct TarMember
 QByteArray makeTar(const QList<TarMember> &members, bool gzip = false);
 // The same with regular files given as (name, data).
 QByteArray tarOf(const QList<QPair<QByteArray, QByteArray>> &files, bool gzip = false);
+
+// A folder offered by the drive scan as the only removable drive (mounted,
+// ready, writable) while the object lives: a fresh folder named after its
+// label, or `root` when given.
+class FakeStick
+{
+    QTemporaryDir dir;   // made before `root`, which may lie in it
+
+public:
+    explicit FakeStick(const QString &label = QStringLiteral("STICK"), const QString &root = QString());
+    ~FakeStick();
+    // The stick is pulled; its mount folder stays, as with a mount from fstab.
+    void pull() { *present = false; }
+    QString folder() const;    // <root>/programs
+    QString archive() const;   // <root>/programs/programs.qpk
+    // Writes a file into the stick's folder "programs".
+    void put(const QString &name, const QByteArray &bytes) const;
+    // The files of the stick's folder "programs", in name order.
+    QStringList files() const;
+
+    QString root;
+
+private:
+    std::shared_ptr<bool> present = std::make_shared<bool>(true);
+};
 
 #endif // TESTBASE_H

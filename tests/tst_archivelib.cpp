@@ -52,25 +52,17 @@ void ArchiveLibTest::initTestCase()
 void ArchiveLibTest::exportToStick()
 {
     TestFolders folders;
-    QTemporaryDir stick;
-    VolumeInfo volume;
-    volume.rootPath = stick.path();
-    volume.label = QStringLiteral("STICK");
-    volume.valid = volume.ready = volume.removable = true;
-    volume.readOnly = false;
-    setVolumeLister([volume] { return QList<VolumeInfo>{volume}; });
-
+    FakeStick stick;
     auto w = openMainWindow();
     w->languageActions[1]->trigger();
     setEditList(*w, {namedProgram("Alpha"), namedProgram("Beta")}, 0);
     w->exportAction->trigger();
     MessageAnswerer answerer;
     const QByteArray output = captureStdout([&] { doubleClickCell(w->exportDriveTable, 0); });
-    setVolumeLister(VolumeLister());
 
     QCOMPARE(answerer.texts, QStringList{"Export failed: the archive could not be created."});
     QVERIFY2(output.contains(QByteArray("ERROR: libarchive could not be loaded: ") + MissingLibrary), output.constData());
-    QCOMPARE(filesBelow(stick.path()), QStringList());
+    QCOMPARE(filesBelow(stick.root), QStringList());
     QVERIFY(!QFileInfo::exists(w->workArchivePath()));
     QVERIFY(w->centralPanel->isEnabled());
 }
@@ -79,16 +71,8 @@ void ArchiveLibTest::exportToStick()
 void ArchiveLibTest::importFromStick()
 {
     TestFolders folders;
-    QTemporaryDir stick;
-    writeTestFile(stick.path() + QStringLiteral("/programs/programs.qpk"),
-                  tarOf({{"pro_001.xml", programFileBytes(namedProgram("One"))}}));
-    VolumeInfo volume;
-    volume.rootPath = stick.path();
-    volume.label = QStringLiteral("STICK");
-    volume.valid = volume.ready = volume.removable = true;
-    volume.readOnly = false;
-    setVolumeLister([volume] { return QList<VolumeInfo>{volume}; });
-
+    FakeStick stick;
+    stick.put(QStringLiteral("programs.qpk"), tarOf({{"pro_001.xml", programFileBytes(namedProgram("One"))}}));
     auto w = openMainWindow();
     w->languageActions[1]->trigger();
     const QStringList before = loadedNames(*w);
@@ -96,7 +80,6 @@ void ArchiveLibTest::importFromStick()
     w->importAction->trigger();
     MessageAnswerer answerer;
     doubleClickCell(w->importDriveTable, 0);
-    setVolumeLister(VolumeLister());
 
     QCOMPARE(answerer.texts, QStringList{"The archive could not be read on this computer: the archive library is "
                                          "missing. The loaded programs were kept."});

@@ -18,27 +18,17 @@ namespace {
 
 struct KelvaneImport : WindowFixture
 {
-    QTemporaryDir stick;
+    FakeStick stick;
 
     KelvaneImport()
     {
-        folders.writeFile(stick.path() + "/Alpha.kxf", kelvaneFixture());
-        folders.writeFile(stick.path() + "/bad.kxf", "<root><data_class>");
-        folders.writeFile(stick.path() + "/nodata.kxf", "<root><data_class/></root>");
-        folders.writeFile(stick.path() + "/readme.txt", "not listed");
-        QDir().mkpath(stick.path() + "/folder.kxf");
-        const QString root = stick.path();
-        setVolumeLister([root] {
-            VolumeInfo stickVolume;
-            stickVolume.rootPath = root;
-            stickVolume.label = QStringLiteral("STICK");
-            stickVolume.valid = stickVolume.ready = stickVolume.removable = true;
-            stickVolume.readOnly = false;
-            return QList<VolumeInfo>{stickVolume};
-        });
+        folders.writeFile(stick.root + "/Alpha.kxf", kelvaneFixture());
+        folders.writeFile(stick.root + "/bad.kxf", "<root><data_class>");
+        folders.writeFile(stick.root + "/nodata.kxf", "<root><data_class/></root>");
+        folders.writeFile(stick.root + "/readme.txt", "not listed");
+        QDir().mkpath(stick.root + "/folder.kxf");
         w->languageActions[1]->trigger();   // English texts
     }
-    ~KelvaneImport() { setVolumeLister(nullptr); }
 
     // Lists the stick's files, then imports the one listed as `listed`.
     void importListed(const QString &listed)
@@ -86,7 +76,7 @@ private slots:
 
         doubleClickCell(k.w->kelvaneTable, 0);
         QVERIFY(!k.w->kelvaneDriveMode);
-        QCOMPARE(k.w->kelvaneFolder, k.stick.path());
+        QCOMPARE(k.w->kelvaneFolder, k.stick.root);
         QCOMPARE(k.w->kelvaneTable->columnCount(), 1);
         QCOMPARE(k.w->kelvaneTable->horizontalHeaderItem(0)->text(), QStringLiteral("Program name"));
         QCOMPARE(k.column0(), (QStringList{"..", "Alpha", "bad", "nodata"}));
@@ -172,7 +162,7 @@ private slots:
         QFETCH(int, programs);
         QFETCH(QStringList, messages);
         KelvaneImport k;
-        k.folders.writeFile(k.stick.path() + "/" + fileName, content);
+        k.folders.writeFile(k.stick.root + "/" + fileName, content);
         k.importListed(listed);
         QCOMPARE(k.answerer->texts, messages);
         QCOMPARE(k.w->loadedCount, programs);
@@ -186,7 +176,7 @@ private slots:
     void importedStagesFitTheirTotal()
     {
         KelvaneImport k;
-        k.folders.writeFile(k.stick.path() + "/short.kxf",
+        k.folders.writeFile(k.stick.root + "/short.kxf",
                             "<root><data_class><data_list><data_class><data_list>"
                             "<data_class type=\"Cprogram\"><data name=\"name\" value=\"Short\"/>"
                             "<data name=\"predry_time\" value=\"180\"/></data_class>"
@@ -236,14 +226,7 @@ private slots:
     void backToTheDrivesFitsTheColumns()
     {
         KelvaneImport k;
-        setVolumeLister([] {
-            VolumeInfo root;
-            root.rootPath = QStringLiteral("/");   // a short name, and no ".kxf" files
-            root.label = QStringLiteral("R");
-            root.valid = root.ready = root.removable = true;
-            root.readOnly = false;
-            return QList<VolumeInfo>{root};
-        });
+        const FakeStick root(QStringLiteral("R"), QStringLiteral("/"));   // a short name, and no ".kxf" files
         k.w->importKelvaneAction->trigger();
         QTableWidget *table = k.w->kelvaneTable;
         QVERIFY(table->columnWidth(0) >= 100);

@@ -27,41 +27,6 @@
 
 namespace {
 
-// A folder offered as the only removable drive while the object lives.
-class FakeStick
-{
-public:
-    explicit FakeStick(const QString &label = QStringLiteral("STICK"))
-    {
-        root = dir.path() + QStringLiteral("/") + label;
-        QDir().mkpath(root);
-        VolumeInfo v;
-        v.rootPath = root;
-        v.label = label;
-        v.valid = v.ready = v.removable = true;
-        v.readOnly = false;
-        std::shared_ptr<bool> mounted = present;
-        setVolumeLister([v, mounted] { return *mounted ? QList<VolumeInfo>{v} : QList<VolumeInfo>{}; });
-    }
-    // The stick is pulled; its mount folder stays, as with a mount from fstab.
-    void pull() { *present = false; }
-    ~FakeStick() { setVolumeLister(VolumeLister()); }
-    QString folder() const { return root + QStringLiteral("/programs"); }
-    QString archive() const { return folder() + QStringLiteral("/programs.qpk"); }
-    void put(const QString &name, const QByteArray &bytes) const
-    {
-        QDir().mkpath(folder());
-        QFile f(folder() + QLatin1Char('/') + name);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            qFatal("cannot write stick file");
-    }
-    QStringList files() const { return QDir(folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
-
-    QTemporaryDir dir;
-    QString root;
-    std::shared_ptr<bool> present = std::make_shared<bool>(true);
-};
-
 // Names and contents of the files in a folder.
 QMap<QString, QByteArray> folderContent(const QString &folder)
 {
