@@ -233,8 +233,7 @@ std::vector<bool> writeFilesAtomically(const QString &folder,
 
 bool createWorkFile(QFile &file, const QString &path, QIODevice::OpenMode extraMode)
 {
-    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
-        QFile::remove(path);
+    QFile::remove(path);   // a link loses only itself; nothing there is no failure
     file.setFileName(path);
     return file.open(QIODevice::WriteOnly | QIODevice::NewOnly | extraMode);
 }

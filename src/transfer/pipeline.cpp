@@ -15,20 +15,6 @@
 
 namespace {
 
-// Removes the files of a folder (not its sub-folders); false when one stays.
-bool emptyFolder(const QDir &folder)
-{
-    bool ok = true;
-    const QFileInfoList files = folder.entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo &file : files) {
-        if (!QFile::remove(file.absoluteFilePath())) {
-            diagnostic("file could not be deleted\n");
-            ok = false;
-        }
-    }
-    return ok;
-}
-
 // An existing work folder is emptied, a missing one created. A link standing
 // in its place is removed first, the link itself: the files of whatever it
 // points to are not the program's to empty.
@@ -38,7 +24,7 @@ bool prepareWorkFolder(const QDir &folder)
     if (QFileInfo(path).isSymLink() && !QFile::remove(path))
         return false;
     if (QFileInfo(path).isDir())
-        return emptyFolder(folder);
+        return emptyFolder(path);
     return QDir().mkpath(path);
 }
 
@@ -52,7 +38,7 @@ bool removeWorkFolder(const QDir &folder, bool withSubfolders)
         return QFile::remove(path);
     if (!QFileInfo(path).isDir())
         return true;
-    emptyFolder(folder);
+    emptyFolder(path);
     if (QDir().rmdir(path))
         return true;
     return withSubfolders && QDir(path).removeRecursively();
@@ -120,9 +106,7 @@ void T47progs::removeExportFiles()
 {
     if (!removeWorkFolder(exportDir, false))
         diagnostic("could not delete folder\n");
-    const QFileInfo archive(workArchivePath());
-    if (archive.exists() || archive.isSymLink())
-        QFile::remove(workArchivePath());
+    QFile::remove(workArchivePath());   // a link loses only itself
 }
 
 std::unique_ptr<TransferLock> T47progs::lockTransfers()

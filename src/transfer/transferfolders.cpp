@@ -1,4 +1,5 @@
 #include "transfer/transferfolders.h"
+#include "app/diagnostics.h"
 #include "app/limits.h"
 
 #include <QDir>
@@ -43,6 +44,19 @@ bool makeStickFolder(const QString &root)
     if (!QFileInfo(folder).exists())
         QDir(root).mkdir(QStringLiteral("programs"));
     return isRealFolder(folder);
+}
+
+bool emptyFolder(const QString &folder)
+{
+    bool ok = true;
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &file : files) {
+        if (!QFile::remove(file.absoluteFilePath())) {
+            diagnostic("file could not be deleted\n");
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 QStringList filesToRemoveBeside(const QStringList &names, const QString &kept)

@@ -25,6 +25,11 @@ bool stickHasArchive(const QString &root);
 // real folder is there afterwards.
 bool makeStickFolder(const QString &root);
 
+// Removes the files of a work folder or of a stick's "programs" (not its
+// sub-folders); each that stays prints "file could not be deleted". False when
+// one stays.
+bool emptyFolder(const QString &folder);
+
 // Of the file names listed in a folder, those that go once `kept` has been
 // placed there. Names are compared ignoring case: on a FAT stick the archive
 // placed over "PROGRAMS.QPK" keeps the old spelling, and it is still the file

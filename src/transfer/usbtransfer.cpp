@@ -135,11 +135,7 @@ void T47progs::prepareWindowFileSelected(int row, int)
         return;
     }
     if (hasArchive) {
-        const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-        for (const QFileInfo &file : files) {
-            if (!QFile::remove(file.absoluteFilePath()))
-                diagnostic("file could not be deleted\n");
-        }
+        emptyFolder(folder);
         if (!QDir().rmdir(folder))
             diagnostic("could not delete folder\n");
     }
