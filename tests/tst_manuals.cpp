@@ -450,7 +450,7 @@ private:
 // spaces, and lines break where the layout breaks them.
 QString withoutSpace(QString text)
 {
-    text.remove(QRegularExpression(QStringLiteral("[\\s\\x{00a0}\\x{fffc}\\x{2060}]"),
+    text.remove(QRegularExpression(QStringLiteral("[\\s\\x{00a0}\\x{fffc}]"),
                                    QRegularExpression::UseUnicodePropertiesOption));
     return text;
 }
