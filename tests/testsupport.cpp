@@ -43,6 +43,31 @@ void MessageAnswerer::poll()
         buttons.at(answer)->click();
 }
 
+FileDialogAnswerer::FileDialogAnswerer()
+{
+    connect(&timer, &QTimer::timeout, this, &FileDialogAnswerer::poll);
+    timer.start(10);
+}
+
+void FileDialogAnswerer::poll()
+{
+    auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible() || dialog->property("answered").toBool())
+        return;
+    dialog->setProperty("answered", true);
+    seen.append({dialog->fileMode(), !dialog->testOption(QFileDialog::DontUseNativeDialog),
+                 dialog->testOption(QFileDialog::ShowDirsOnly), dialog->labelText(QFileDialog::Accept),
+                 dialog->labelText(QFileDialog::Reject), dialog->directory().absolutePath(),
+                 dialog->nameFilters()});
+    const QString path = answers.isEmpty() ? QString() : answers.takeFirst();
+    if (path.isEmpty()) {
+        dialog->reject();
+        return;
+    }
+    dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+    QMetaObject::invokeMethod(dialog, "accept");   // the accept button's slot
+}
+
 static QPoint cellCentre(QTableWidget *table, int row, int column)
 {
     return table->visualItemRect(table->item(row, column)).center();
