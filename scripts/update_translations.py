@@ -126,6 +126,13 @@ KNOWN = {
   "El archivo .qpk está dañado o no contiene programas. Se han conservado los programas cargados.",
   "O arquivo está danificado ou não contém programas. Os programas carregados foram mantidos.",
   "程序包已损坏或不包含程序。已保留已加载的程序。"),
+"The archive is damaged (it ends too early). The loaded programs were kept.": (
+  "Das Archiv ist beschädigt (es endet zu früh). Die geladenen Programme bleiben erhalten.",
+  "L'archive est endommagée (elle se termine trop tôt). Les programmes chargés ont été conservés.",
+  "L'archivio è danneggiato (termina troppo presto). I programmi caricati sono stati conservati.",
+  "El archivo .qpk está dañado (termina antes de tiempo). Se han conservado los programas cargados.",
+  "O arquivo está danificado (termina antes do tempo). Os programas carregados foram mantidos.",
+  "程序包已损坏（提前结束）。已保留已加载的程序。"),
 "Delete existing file?": ("Vorhandene Datei löschen?", "Supprimer le fichier existant\u00a0?", "Eliminare il file esistente?", "¿Eliminar el archivo existente?", "Eliminar o ficheiro existente?", "删除现有文件？"),
 "Preparing finished. USB Stick can be ejected now and removed afterwards.": (
   "Vorbereitung abgeschlossen. Der USB-Stick kann jetzt ausgeworfen und danach entfernt werden.",

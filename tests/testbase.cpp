@@ -308,6 +308,20 @@ QByteArray tarOf(const QList<QPair<QByteArray, QByteArray>> &files, bool gzip)
     return makeTar(members, gzip);
 }
 
+qint64 tarEndMarkerOffset(const QByteArray &archive)
+{
+    qint64 offset = 0;
+    while (offset + 512 <= archive.size() && archive.mid(int(offset), 512).count('\0') != 512) {
+        // The size field: 12 octal digits at byte 124 of the header.
+        QByteArray field = archive.mid(int(offset) + 124, 12);
+        if (field.contains('\0'))
+            field.truncate(field.indexOf('\0'));
+        const qint64 size = field.trimmed().toLongLong(nullptr, 8);
+        offset += 512 + (size + 511) / 512 * 512;
+    }
+    return offset;
+}
+
 FakeStick::FakeStick(const QString &label, const QString &folder)
     : root(folder.isEmpty() ? dir.path() + QLatin1Char('/') + label : folder)
 {

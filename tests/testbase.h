@@ -139,6 +139,11 @@ QByteArray makeTar(const QList<TarMember> &members, bool gzip = false);
 // The same with regular files given as (name, data).
 QByteArray tarOf(const QList<QPair<QByteArray, QByteArray>> &files, bool gzip = false);
 
+// Where the end marker of a tar archive begins: the offset after the last
+// member's data and padding, found by walking the 512-byte headers (plain
+// members only: no long-name or extension headers).
+qint64 tarEndMarkerOffset(const QByteArray &archive);
+
 // A folder offered by the drive scan as the only removable drive (mounted,
 // ready, writable) while the object lives: a fresh folder named after its
 // label, or `root` when given.

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -41,6 +42,41 @@ void MessageAnswerer::poll()
     const QList<QAbstractButton *> buttons = box->buttons();
     if (answer < buttons.size())
         buttons.at(answer)->click();
+}
+
+FileDialogAnswerer::FileDialogAnswerer()
+{
+    connect(&timer, &QTimer::timeout, this, &FileDialogAnswerer::poll);
+    timer.start(10);
+}
+
+QStringList FileDialogAnswerer::fieldLabels(const QFileDialog *dialog)
+{
+    QStringList texts;
+    for (const char *name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+        const auto *label = dialog->findChild<QLabel *>(QLatin1String(name));
+        texts << (label ? label->text() : QStringLiteral("(no %1)").arg(QLatin1String(name)));
+    }
+    return texts;
+}
+
+void FileDialogAnswerer::poll()
+{
+    auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible() || dialog->property("answered").toBool())
+        return;
+    dialog->setProperty("answered", true);
+    seen.append({dialog->fileMode(), !dialog->testOption(QFileDialog::DontUseNativeDialog),
+                 dialog->testOption(QFileDialog::ShowDirsOnly), dialog->labelText(QFileDialog::Accept),
+                 dialog->labelText(QFileDialog::Reject), dialog->directory().absolutePath(),
+                 dialog->nameFilters(), fieldLabels(dialog)});
+    const QString path = answers.isEmpty() ? QString() : answers.takeFirst();
+    if (path.isEmpty()) {
+        dialog->reject();
+        return;
+    }
+    dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+    QMetaObject::invokeMethod(dialog, "accept");   // the accept button's slot
 }
 
 static QPoint cellCentre(QTableWidget *table, int row, int column)

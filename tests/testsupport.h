@@ -1,11 +1,12 @@
 // The window part of the tests' shared pieces (with all of testbase.h): the
-// main window opened as main() opens it, an automatic answerer for message
-// boxes, the fixtures that hold them (WindowFixture for one test function,
-// MainWindowTest as the base of a test class), clicks on table cells, the
-// OK/Cancel finder and typing into edits.
+// main window opened as main() opens it, automatic answerers for message
+// boxes and file dialogs, the fixtures that hold them (WindowFixture for one
+// test function, MainWindowTest as the base of a test class), clicks on
+// table cells, the OK/Cancel finder and typing into edits.
 #ifndef TESTSUPPORT_H
 #define TESTSUPPORT_H
 
+#include <QFileDialog>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -41,6 +42,36 @@ private:
     void poll();
     QTimer timer;
     QList<int> answers;
+};
+
+// Answers the file dialogs shown while it lives: accepts the next with the
+// queued path, typed as a user types it, or rejects it when the path is
+// empty (or none is queued). Records how each dialog was set up.
+class FileDialogAnswerer : public QObject
+{
+    Q_OBJECT
+public:
+    FileDialogAnswerer();
+    void queue(const QString &path) { answers.append(path); }
+
+    struct Seen
+    {
+        QFileDialog::FileMode mode;
+        bool native;
+        bool dirsOnly;
+        QString acceptLabel;
+        QString rejectLabel;
+        QString directory;
+        QStringList filters;
+        QStringList fieldLabels;   // "Look in", "File name", "Files of type" as shown
+    };
+    QList<Seen> seen;
+
+private:
+    void poll();
+    static QStringList fieldLabels(const QFileDialog *dialog);
+    QTimer timer;
+    QStringList answers;
 };
 
 // Mouse actions on a table cell, at the centre of the cell.

@@ -11,6 +11,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "testbase.h"
 #include "programs/programfile.h"
@@ -247,6 +248,20 @@ void ArchiveTest::hostileArchives_data()
                                 << false << QByteArray();
     QTest::newRow("empty file") << QByteArray() << QStringList{} << false << QByteArray();
     QTest::newRow("truncated") << plain.left(1200) << QStringList{"pro_001.xml"} << false << QByteArray();
+    // libarchive reads an archive that stops after a member as a whole one.
+    QTest::newRow("end marker missing")
+        << plain.left(int(tarEndMarkerOffset(plain))) << QStringList{"pro_001.xml", "pro_002.xml"} << false
+        << QByteArray("ends without its end marker");
+    QTest::newRow("one zero block of the end marker")
+        << plain.left(int(tarEndMarkerOffset(plain)) + 512) << QStringList{"pro_001.xml", "pro_002.xml"} << false
+        << QByteArray("ends without its end marker");
+    const QByteArray single = makeTar({good});
+    QTest::newRow("end marker kept, last record cut")
+        << single.left(int(tarEndMarkerOffset(single)) + 1024) << QStringList{"pro_001.xml"} << true << QByteArray();
+    // A name this file system cannot take is no program file's name.
+    QTest::newRow("name too long for the file system")
+        << makeTar({{QByteArray(300, 'n'), AE_IFREG, "x", {}, -1}, good}) << QStringList{"pro_001.xml"} << true
+        << QByteArray("skipped member that cannot be written here");
     QByteArray nulPadded = crlfProgram;
     nulPadded.append(QByteArray(300, '\0'));
     QTest::newRow("NUL bytes after the XML")
@@ -431,26 +446,45 @@ void ArchiveTest::removableBlockDevices()
 }
 
 // After the archive is placed on a stick the other files of its folder go,
-// but never the archive itself: on a FAT stick the name of an old
-// "PROGRAMS.QPK" stays when the new archive is renamed over it.
+// but never the archive itself. On a FAT stick the name of an old
+// "PROGRAMS.QPK" stays when the new archive is renamed over it: the folder
+// lists that name, and "programs.qpk" opens the same file. Here the archive
+// is placed under `placed` and named through a hard link "programs.qpk" in
+// another folder, which opens the same file as on such a stick.
 void ArchiveTest::filesRemovedBesideThePlacedArchive_data()
 {
     QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("placed");
     QTest::addColumn<QStringList>("removed");
     QTest::newRow("archive and other files") << QStringList{"notes.txt", "programs.qpk", "pro_001.xml"}
-                                             << QStringList{"notes.txt", "pro_001.xml"};
+                                             << "programs.qpk" << QStringList{"notes.txt", "pro_001.xml"};
+    QTest::newRow("stale upper-case archive on a case-sensitive stick")
+        << QStringList{"notes.txt", "programs.qpk", "PROGRAMS.QPK"} << "programs.qpk"
+        << QStringList{"notes.txt", "PROGRAMS.QPK"};
     QTest::newRow("upper-case name kept by a FAT stick") << QStringList{"NOTES.TXT", "PROGRAMS.QPK"}
-                                                         << QStringList{"NOTES.TXT"};
-    QTest::newRow("mixed case") << QStringList{"Programs.Qpk"} << QStringList();
+                                                         << "PROGRAMS.QPK" << QStringList{"NOTES.TXT"};
+    QTest::newRow("mixed case") << QStringList{"Programs.Qpk"} << "Programs.Qpk" << QStringList();
     QTest::newRow("similar names") << QStringList{"programs.qpk.bak", "old_programs.qpk", "programs.qpk"}
-                                   << QStringList{"programs.qpk.bak", "old_programs.qpk"};
+                                   << "programs.qpk" << QStringList{"programs.qpk.bak", "old_programs.qpk"};
 }
 
 void ArchiveTest::filesRemovedBesideThePlacedArchive()
 {
     QFETCH(QStringList, names);
+    QFETCH(QString, placed);
     QFETCH(QStringList, removed);
-    QCOMPARE(filesToRemoveBeside(names, QLatin1String(ArchiveFileName)), removed);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/programs");
+    for (const QString &name : names)
+        writeTestFile(folder + QLatin1Char('/') + name, name.toUtf8());
+    const QString kept = dir.path() + QStringLiteral("/opened/") + QLatin1String(ArchiveFileName);
+    QVERIFY(QDir().mkpath(QFileInfo(kept).path()));
+    QVERIFY(::link(QFile::encodeName(folder + QLatin1Char('/') + placed).constData(),
+                   QFile::encodeName(kept).constData()) == 0);
+    QStringList got = filesToRemoveBeside(folder, kept);
+    got.sort();
+    removed.sort();
+    QCOMPARE(got, removed);
 }
 
 // One transfer at a time uses the work folders; a folder where no lock can

@@ -39,7 +39,8 @@ class ArchiveLibTest : public QObject
 
 private slots:
     void initTestCase();
-    void exportToStick();
+    void exportWithoutLibrary_data();
+    void exportWithoutLibrary();
     void importFromStick();
     void extraction();
 };
@@ -49,21 +50,42 @@ void ArchiveLibTest::initTestCase()
     setArchiveLibraryName(MissingLibrary);
 }
 
-void ArchiveLibTest::exportToStick()
+// An export says so before it asks anything or writes a file: neither the
+// old archive's question nor the work files come.
+void ArchiveLibTest::exportWithoutLibrary_data()
 {
+    QTest::addColumn<bool>("toStick");
+    QTest::newRow("to a USB stick") << true;
+    QTest::newRow("to the PC") << false;
+}
+
+void ArchiveLibTest::exportWithoutLibrary()
+{
+    QFETCH(bool, toStick);
     TestFolders folders;
     FakeStick stick;
+    stick.put(QStringLiteral("programs.qpk"), "old archive");
     auto w = openMainWindow();
     w->languageActions[1]->trigger();
+    QCoreApplication::processEvents();   // the language change reaches the dialog's texts
     setEditList(*w, {namedProgram("Alpha"), namedProgram("Beta")}, 0);
-    w->exportAction->trigger();
     MessageAnswerer answerer;
-    const QByteArray output = captureStdout([&] { doubleClickCell(w->exportDriveTable, 0); });
+    FileDialogAnswerer dialogs;
+    dialogs.queue(stick.folder());
+    QByteArray output;
+    if (toStick) {
+        w->exportAction->trigger();
+        output = captureStdout([&] { doubleClickCell(w->exportDriveTable, 0); });
+    } else {
+        output = captureStdout([&] { w->exportPcAction->trigger(); });
+    }
 
-    QCOMPARE(answerer.texts, QStringList{"Export failed: the archive could not be created."});
+    QCOMPARE(answerer.texts, QStringList{"The archive could not be read on this computer: the archive library is "
+                                         "missing. The loaded programs were kept."});
     QVERIFY2(output.contains(QByteArray("ERROR: libarchive could not be loaded: ") + MissingLibrary), output.constData());
-    QCOMPARE(filesBelow(stick.root), QStringList());
-    QVERIFY(!QFileInfo::exists(w->workArchivePath()));
+    QCOMPARE(filesBelow(stick.root), QStringList{"programs/programs.qpk"});
+    QCOMPARE(TestFolders::readFile(stick.archive()), QByteArray("old archive"));
+    QCOMPARE(transferLeftovers(folders), QStringList());
     QVERIFY(w->centralPanel->isEnabled());
 }
 

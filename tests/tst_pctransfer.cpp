@@ -22,63 +22,6 @@
 
 namespace {
 
-// Answers the next file dialogs: accepts with the queued path, or rejects
-// when the path is empty. Records how each dialog was set up.
-class FileDialogAnswerer : public QObject
-{
-public:
-    FileDialogAnswerer()
-    {
-        connect(&timer, &QTimer::timeout, this, [this] { poll(); });
-        timer.start(10);
-    }
-    void queue(const QString &path) { answers.append(path); }
-
-    struct Seen
-    {
-        QFileDialog::FileMode mode;
-        bool native;
-        bool dirsOnly;
-        QString acceptLabel;
-        QString rejectLabel;
-        QString directory;
-        QStringList filters;
-        QStringList fieldLabels;   // "Look in", "File name", "Files of type" as shown
-    };
-    QList<Seen> seen;
-
-private:
-    void poll()
-    {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || dialog->property("answered").toBool())
-            return;
-        dialog->setProperty("answered", true);
-        seen.append({dialog->fileMode(), !dialog->testOption(QFileDialog::DontUseNativeDialog),
-                     dialog->testOption(QFileDialog::ShowDirsOnly), dialog->labelText(QFileDialog::Accept),
-                     dialog->labelText(QFileDialog::Reject), dialog->directory().absolutePath(),
-                     dialog->nameFilters(), fieldLabels(dialog)});
-        const QString path = answers.isEmpty() ? QString() : answers.takeFirst();
-        if (path.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
-        QMetaObject::invokeMethod(dialog, "accept");   // the accept button's slot
-    }
-    static QStringList fieldLabels(const QFileDialog *dialog)
-    {
-        QStringList texts;
-        for (const char *name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
-            const auto *label = dialog->findChild<QLabel *>(QLatin1String(name));
-            texts << (label ? label->text() : QStringLiteral("(no %1)").arg(QLatin1String(name)));
-        }
-        return texts;
-    }
-    QTimer timer;
-    QStringList answers;
-};
-
 QString desktop()
 {
     return QStandardPaths::standardLocations(QStandardPaths::DesktopLocation).last();
@@ -125,8 +68,11 @@ private slots:
     void exportRefusals();
     void importFromFolder_data();
     void importFromFolder();
+    void importCutArchive();
     void exportIntoOwnFolders_data();
     void exportIntoOwnFolders();
+    void importFromOwnFolders_data();
+    void importFromOwnFolders();
     void dialogsWithoutDesktop();
     void dialogLabelsTranslated_data();
     void dialogLabelsTranslated();
@@ -273,6 +219,82 @@ void PcTransferTest::importFromFolder()
     QCOMPARE(w->loadedTable->rowCount(), w->loadedCount);
     QCOMPARE(w->sourceLabel->text(), loaded.isEmpty() ? label : QStringLiteral("PC"));
     QCOMPARE(transferLeftovers(*folders), QStringList());
+    QVERIFY(w->centralPanel->isEnabled());
+}
+
+// An export cut short at a 64 KiB boundary (the copy was interrupted) is
+// damaged as a whole.
+void PcTransferTest::importCutArchive()
+{
+    openEnglish();
+    std::vector<Program> programs;
+    for (int i = 1; i <= 100; ++i)
+        programs.push_back(namedProgram("P" + std::to_string(i)));
+    setEditList(*w, programs, 0);
+    const QString folder = folders->home() + QStringLiteral("/pc");
+    QDir().mkpath(folder);
+    {
+        FileDialogAnswerer dialogs;
+        dialogs.queue(folder);
+        MessageAnswerer messages;
+        w->exportPcAction->trigger();
+        QCOMPARE(messages.texts, QStringList{"Programs were exported to PC successful!"});
+    }
+    const QString archive = folder + QStringLiteral("/programs.qpk");
+    QVERIFY(QFile::resize(archive, 128 * 1024));
+    const QStringList before = loadedNames(*w);
+    const QString label = w->sourceLabel->text();
+
+    FileDialogAnswerer dialogs;
+    dialogs.queue(archive);
+    MessageAnswerer messages;
+    w->importPcAction->trigger();
+
+    QCOMPARE(messages.texts, QStringList{"The archive is damaged (it ends too early). The loaded programs were kept."});
+    QCOMPARE(loadedNames(*w), before);
+    QCOMPARE(w->sourceLabel->text(), label);
+    QCOMPARE(transferLeftovers(*folders), QStringList());
+}
+
+// The import empties its work folder before it copies the chosen file: a
+// file there, or a link to one, is refused before anything is removed.
+void PcTransferTest::importFromOwnFolders_data()
+{
+    QTest::addColumn<QString>("archive");   // relative to the per-user data folder
+    QTest::addColumn<QString>("linkAt");    // a link made here (relative to HOME) ...
+    QTest::addColumn<QString>("linkTo");    // ... to this (relative to the per-user data folder)
+    QTest::addColumn<QString>("chosen");    // relative to HOME; empty: the archive itself
+    QTest::newRow("file in the import folder") << "import/mine.qpk" << "" << "" << "";
+    QTest::newRow("file below the import folder") << "import/old/mine.qpk" << "" << "" << "";
+    QTest::newRow("link to a file in the import folder")
+        << "import/mine.qpk" << "mine.qpk" << "import/mine.qpk" << "mine.qpk";
+    QTest::newRow("import folder through a link") << "import/mine.qpk" << "imp" << "import" << "imp/mine.qpk";
+}
+
+void PcTransferTest::importFromOwnFolders()
+{
+    QFETCH(QString, archive);
+    QFETCH(QString, linkAt);
+    QFETCH(QString, linkTo);
+    QFETCH(QString, chosen);
+    openEnglish();
+    const QString file = folders->userData() + QLatin1Char('/') + archive;
+    const QByteArray bytes = tarOf({{"pro_001.xml", programFileBytes(namedProgram("One"))}});
+    writeTestFile(file, bytes);
+    if (!linkAt.isEmpty())
+        QVERIFY(QFile::link(folders->userData() + QLatin1Char('/') + linkTo,
+                            folders->home() + QLatin1Char('/') + linkAt));
+    const QStringList before = loadedNames(*w);
+
+    FileDialogAnswerer dialogs;
+    dialogs.queue(chosen.isEmpty() ? file : folders->home() + QLatin1Char('/') + chosen);
+    MessageAnswerer messages;
+    w->importPcAction->trigger();
+
+    QCOMPARE(dialogs.seen.size(), 1);
+    QCOMPARE(messages.texts, QStringList{"This folder is used by the program itself. Please select another folder!"});
+    QCOMPARE(TestFolders::readFile(file), bytes);
+    QCOMPARE(loadedNames(*w), before);
     QVERIFY(w->centralPanel->isEnabled());
 }
 

@@ -144,6 +144,10 @@ private slots:
     void workFilesInTheWay_data();
     void workFilesInTheWay();
     void importTooLargeArchive();
+    void importCutArchive_data();
+    void importCutArchive();
+    void importOverLeftoverFolder();
+    void stickArchiveIsALink();
     void importOnFullDisk_data();
     void importOnFullDisk();
     void twoTransfersAtOnce();
@@ -236,20 +240,25 @@ void UsbTransferTest::exportToStick_data()
 {
     QTest::addColumn<bool>("oldArchive");
     QTest::addColumn<int>("answer");   // to "Overwrite existing file?"
-    QTest::newRow("empty stick") << false << 0;
-    QTest::newRow("old archive, OK") << true << 0;
-    QTest::newRow("old archive, Cancel") << true << 1;
+    QTest::addColumn<bool>("upperCaseToo");   // a stale "PROGRAMS.QPK" beside it (a case-sensitive stick)
+    QTest::newRow("empty stick") << false << 0 << false;
+    QTest::newRow("old archive, OK") << true << 0 << false;
+    QTest::newRow("old archive, Cancel") << true << 1 << false;
+    QTest::newRow("old archives in both spellings, OK") << true << 0 << true;
 }
 
 void UsbTransferTest::exportToStick()
 {
     QFETCH(bool, oldArchive);
     QFETCH(int, answer);
+    QFETCH(bool, upperCaseToo);
     FakeStick stick;
     if (oldArchive) {
         stick.put(QStringLiteral("programs.qpk"), "old archive");
         stick.put(QStringLiteral("notes.txt"), "other file");
     }
+    if (upperCaseToo)
+        stick.put(QStringLiteral("PROGRAMS.QPK"), "stale archive");
     startEnglish();
     setEditList(*w, threePrograms(), 0);
 
@@ -413,10 +422,14 @@ void UsbTransferTest::importBadArchives_data()
     QTest::newRow("no tar archive") << one << QStringList() << damaged;
     QTest::newRow("gzip-compressed") << tarOf({{"pro_001.xml", one}}, true) << QStringList() << damaged;
     QTest::newRow("truncated") << tarOf({{"pro_001.xml", one}, {"pro_002.xml", two}}).left(2000) << QStringList()
-                               << damaged;
+                               << "The archive is damaged (it ends too early). The loaded programs were kept.";
     QTest::newRow("no program file") << tarOf({{"readme.txt", "hello"}}) << QStringList() << damaged;
     QTest::newRow("refused members beside good ones")
         << tarOf({{"../pro_001.xml", one}, {"/tmp/pro_001.xml", one}, {"pro_001.xml", one}, {"pro_002.xml", two}})
+        << QStringList{"One", "Two"} << QString();
+    // A name this file system cannot take is skipped like the refused ones.
+    QTest::newRow("member name too long for the file system")
+        << tarOf({{QByteArray(300, 'n'), one}, {"pro_001.xml", one}, {"pro_002.xml", two}})
         << QStringList{"One", "Two"} << QString();
     QByteArray padded = one;
     padded.append(QByteArray(200, '\0'));
@@ -651,6 +664,108 @@ void UsbTransferTest::importTooLargeArchive()
     QCOMPARE(loadedNames(*w), before);
     QCOMPARE(w->sourceLabel->text(), label);
     QVERIFY(!output.contains("archive_read_open_filename"));   // nothing was unpacked
+    QCOMPARE(transferLeftovers(*folders), QStringList());
+}
+
+// An archive cut short (a copy to the stick that was interrupted) is
+// damaged as a whole, also where it ends between two members: libarchive
+// reads that as the end of a whole archive. The archive is the program's own
+// export of 300 programs.
+void UsbTransferTest::importCutArchive_data()
+{
+    QTest::addColumn<bool>("fromMarker");   // `cut` counts from where the end marker begins
+    QTest::addColumn<int>("cut");           // the bytes kept
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("at 64 KiB") << false << 64 * 1024 << true;
+    QTest::newRow("at 256 KiB") << false << 256 * 1024 << true;
+    QTest::newRow("inside the last member") << true << -512 << true;
+    QTest::newRow("just before the end marker") << true << 0 << true;
+    QTest::newRow("after the end marker") << true << 1024 << false;
+}
+
+void UsbTransferTest::importCutArchive()
+{
+    QFETCH(bool, fromMarker);
+    QFETCH(int, cut);
+    QFETCH(bool, damaged);
+    FakeStick stick;
+    startEnglish();
+    std::vector<Program> programs;
+    QStringList names;
+    for (int i = 1; i <= 300; ++i) {
+        programs.push_back(namedProgram("P" + std::to_string(i)));
+        names << QStringLiteral("P%1").arg(i);
+    }
+    setEditList(*w, programs, 0);
+    {
+        w->exportAction->trigger();
+        MessageAnswerer answerer;
+        doubleClickCell(w->exportDriveTable, 0);
+        QCOMPARE(answerer.texts.last(), QStringLiteral("Export finished! USB stick can be ejected now and removed afterwards."));
+    }
+    const QByteArray whole = TestFolders::readFile(stick.archive());
+    const qint64 end = tarEndMarkerOffset(whole);
+    QVERIFY(end > 256 * 1024 && end + 1024 <= whole.size());
+    const int kept = fromMarker ? int(end) + cut : cut;
+    stick.put(QStringLiteral("programs.qpk"), whole.left(kept));
+    const QStringList before = loadedNames(*w);
+    const QString label = w->sourceLabel->text();
+
+    w->importAction->trigger();
+    MessageAnswerer answerer;
+    doubleClickCell(w->importDriveTable, 0);
+
+    if (damaged) {
+        QCOMPARE(answerer.texts,
+                 QStringList{"The archive is damaged (it ends too early). The loaded programs were kept."});
+        QCOMPARE(loadedNames(*w), before);
+        QCOMPARE(w->sourceLabel->text(), label);
+    } else {
+        QCOMPARE(answerer.texts, QStringList());
+        QCOMPARE(loadedNames(*w), names);
+        QCOMPARE(w->sourceLabel->text(), QStringLiteral("USB drive"));
+    }
+    QCOMPARE(transferLeftovers(*folders), QStringList());
+}
+
+// Whatever an interrupted run left in the import folder does not stand in
+// the way of a member: a folder where a program file goes is no full disk.
+void UsbTransferTest::importOverLeftoverFolder()
+{
+    FakeStick stick;
+    stick.put(QStringLiteral("programs.qpk"), tarOf({{"pro_001.xml", programFileBytes(namedProgram("One"))},
+                                                     {"pro_002.xml", programFileBytes(namedProgram("Two"))}}));
+    writeTestFile(folders->userData() + QStringLiteral("/import/pro_001.xml/left.txt"), "left over");
+    startEnglish();
+    w->importAction->trigger();
+    MessageAnswerer answerer;
+    doubleClickCell(w->importDriveTable, 0);
+
+    QCOMPARE(answerer.texts, QStringList());
+    QCOMPARE(loadedNames(*w), (QStringList{"One", "Two"}));
+    QCOMPARE(w->sourceLabel->text(), QStringLiteral("USB drive"));
+    QCOMPARE(transferLeftovers(*folders), QStringList());
+}
+
+// The stick's archive that is a link (ext4 and NTFS sticks allow it) is not
+// followed: the file it points to may lie anywhere, off the stick.
+void UsbTransferTest::stickArchiveIsALink()
+{
+    FakeStick stick;
+    const QString elsewhere = folders->home() + QStringLiteral("/Desktop/programs.qpk");
+    writeTestFile(elsewhere, tarOf({{"pro_001.xml", programFileBytes(namedProgram("Outside"))}}));
+    QVERIFY(QDir().mkpath(stick.folder()));
+    QVERIFY(QFile::link(elsewhere, stick.archive()));
+    startEnglish();
+    const QStringList before = loadedNames(*w);
+
+    w->importAction->trigger();
+    MessageAnswerer answerer;
+    doubleClickCell(w->importDriveTable, 0);
+
+    QCOMPARE(answerer.texts, QStringList{"No programs found on selected location"});
+    QCOMPARE(loadedNames(*w), before);
+    QCOMPARE(w->sourceLabel->text(), QStringLiteral("USB drive"));
     QCOMPARE(transferLeftovers(*folders), QStringList());
 }
 

@@ -359,7 +359,7 @@
     </message>
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="118"/>
-        <location filename="../../src/transfer/pctransfer.cpp" line="68"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="73"/>
         <location filename="../../src/transfer/sets.cpp" line="165"/>
         <source>No programs in right table!</source>
         <translation>No programs in right table!</translation>
@@ -443,105 +443,110 @@
         <translation>No drive selected!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="84"/>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="66"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="91"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="68"/>
         <source>Overwrite existing file?</source>
         <translation>Overwrite existing file?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="82"/>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="134"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="84"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="137"/>
         <source>The selected USB stick is no longer available. Nothing was changed on it.</source>
         <translation>The selected USB stick is no longer available. Nothing was changed on it.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="88"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="90"/>
         <source>Export failed: programs.qpk could not be written to the USB stick.</source>
         <translation>Export failed: programs.qpk could not be written to the USB stick.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="98"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="100"/>
         <source>Export finished! USB stick can be ejected now and removed afterwards.</source>
         <translation>Export finished! USB stick can be ejected now and removed afterwards.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="112"/>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="117"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="115"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="120"/>
         <source>USB drive</source>
         <translation>USB drive</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="113"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="116"/>
         <source>No programs found on selected location</source>
         <translation>No programs found on selected location</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="131"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="134"/>
         <source>Delete existing file?</source>
         <translation>Delete existing file?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="148"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="151"/>
         <source>Preparing finished. USB Stick can be ejected now and removed afterwards.</source>
         <translation>Preparing finished. USB Stick can be ejected now and removed afterwards.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="150"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="153"/>
         <source>Preparing failed: the USB stick could not be prepared.</source>
         <translation>Preparing failed: the USB stick could not be prepared.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="77"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="92"/>
         <source>Export failed: the program files could not be written.</source>
         <translation>Export failed: the program files could not be written.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="85"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="100"/>
         <source>Export failed: the archive could not be created.</source>
         <translation>Export failed: the archive could not be created.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="123"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="137"/>
         <source>Another transfer is running. Please try again when it has finished.</source>
         <translation>Another transfer is running. Please try again when it has finished.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="130"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="145"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="138"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="158"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="157"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="177"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>Could not copy programs.qpk for selected device</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="163"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="183"/>
         <source>Could not delete programs.qpk</source>
         <translation>Could not delete programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="178"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="198"/>
         <source>Could not delete import folder</source>
         <translation>Could not delete import folder</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="182"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="202"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="188"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="208"/>
+        <source>The archive is damaged (it ends too early). The loaded programs were kept.</source>
+        <translation>The archive is damaged (it ends too early). The loaded programs were kept.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="211"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>The archive is damaged or holds no programs. The loaded programs were kept.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="192"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="215"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>Files of the archive that are too large to be programs were skipped.</translation>
     </message>
@@ -556,12 +561,12 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="63"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="68"/>
         <source>Select folder</source>
         <translation>Select folder</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="52"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="57"/>
         <source>PC</source>
         <translation>PC</translation>
     </message>
@@ -581,17 +586,18 @@
         <translation>Files of type:</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="79"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="53"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="86"/>
         <source>This folder is used by the program itself. Please select another folder!</source>
         <translation>This folder is used by the program itself. Please select another folder!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="93"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="100"/>
         <source>Export failed: programs.qpk could not be written to the selected folder.</source>
         <translation>Export failed: programs.qpk could not be written to the selected folder.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="98"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="105"/>
         <source>Programs were exported to PC successful!</source>
         <translation>Programs were exported to PC successful!</translation>
     </message>

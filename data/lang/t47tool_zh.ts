@@ -359,7 +359,7 @@
     </message>
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="118"/>
-        <location filename="../../src/transfer/pctransfer.cpp" line="68"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="73"/>
         <location filename="../../src/transfer/sets.cpp" line="165"/>
         <source>No programs in right table!</source>
         <translation>右侧表格中没有程序！</translation>
@@ -443,105 +443,110 @@
         <translation>未选择 U 盘！</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="84"/>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="66"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="91"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="68"/>
         <source>Overwrite existing file?</source>
         <translation>覆盖现有文件？</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="82"/>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="134"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="84"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="137"/>
         <source>The selected USB stick is no longer available. Nothing was changed on it.</source>
         <translation>所选 U 盘已不可用。U 盘上的内容未作任何更改。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="88"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="90"/>
         <source>Export failed: programs.qpk could not be written to the USB stick.</source>
         <translation>导出失败：无法将 programs.qpk 写入 U 盘。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="98"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="100"/>
         <source>Export finished! USB stick can be ejected now and removed afterwards.</source>
         <translation>导出完成！现在可以弹出 U 盘，然后将其拔下。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="112"/>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="117"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="115"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="120"/>
         <source>USB drive</source>
         <translation>U 盘</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="113"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="116"/>
         <source>No programs found on selected location</source>
         <translation>在所选位置未找到程序</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="131"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="134"/>
         <source>Delete existing file?</source>
         <translation>删除现有文件？</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="148"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="151"/>
         <source>Preparing finished. USB Stick can be ejected now and removed afterwards.</source>
         <translation>准备完成。现在可以弹出 U 盘，然后将其拔下。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="150"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="153"/>
         <source>Preparing failed: the USB stick could not be prepared.</source>
         <translation>准备失败：无法准备 U 盘。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="77"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="92"/>
         <source>Export failed: the program files could not be written.</source>
         <translation>导出失败：无法写入程序文件。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="85"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="100"/>
         <source>Export failed: the archive could not be created.</source>
         <translation>导出失败：无法创建程序包。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="123"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="137"/>
         <source>Another transfer is running. Please try again when it has finished.</source>
         <translation>另一个传输正在进行。请在其完成后重试。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="130"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="145"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>无法在此计算机上读取程序包：缺少归档库。已保留已加载的程序。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="138"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="158"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>程序包过大或包含的文件过多，不是有效的程序组。已保留已加载的程序。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="157"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="177"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>无法从所选设备复制 programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="163"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="183"/>
         <source>Could not delete programs.qpk</source>
         <translation>无法删除 programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="178"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="198"/>
         <source>Could not delete import folder</source>
         <translation>无法删除导入文件夹</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="182"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="202"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>无法完整解压程序（磁盘是否已满？）。已保留已加载的程序。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="188"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="208"/>
+        <source>The archive is damaged (it ends too early). The loaded programs were kept.</source>
+        <translation>程序包已损坏（提前结束）。已保留已加载的程序。</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="211"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>程序包已损坏或不包含程序。已保留已加载的程序。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="192"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="215"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>程序包中过大、不可能是程序的文件已被跳过。</translation>
     </message>
@@ -556,12 +561,12 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="63"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="68"/>
         <source>Select folder</source>
         <translation>选择文件夹</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="52"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="57"/>
         <source>PC</source>
         <translation>PC</translation>
     </message>
@@ -581,17 +586,18 @@
         <translation>文件类型：</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="79"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="53"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="86"/>
         <source>This folder is used by the program itself. Please select another folder!</source>
         <translation>此文件夹由程序自身使用。请选择其他文件夹！</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="93"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="100"/>
         <source>Export failed: programs.qpk could not be written to the selected folder.</source>
         <translation>导出失败：无法将 programs.qpk 写入所选文件夹。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="98"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="105"/>
         <source>Programs were exported to PC successful!</source>
         <translation>程序已成功导出到 PC！</translation>
     </message>

@@ -172,6 +172,9 @@ public:
     // Takes the lock of the per-user work folders for one transfer; when
     // another transfer holds it, says so and returns null.
     std::unique_ptr<TransferLock> lockTransfers();
+    // True when libarchive can be loaded; otherwise says so and returns
+    // false. Every transfer asks first, before it asks or writes anything.
+    bool archiveLibraryAvailable();
 
     // --- src/transfer/drivewindows.cpp: the removable-drive windows
     int scanDrives();

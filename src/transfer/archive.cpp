@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <cerrno>
 
 #ifndef Q_OS_WIN
 #include <unistd.h>
@@ -121,6 +122,45 @@ MemberPath classifyMemberPath(const QByteArray &path, QByteArray *plainName)
     return MemberPath::Plain;
 }
 
+// Whether the tar end marker, two blocks of 512 zero bytes, stands at
+// `offset` of the archive file `path`: the offset where the next header
+// would have begun.
+bool endMarkerAt(const char *path, qint64 offset)
+{
+    QFile file;
+    if (offset < 0 || !openRegularFile(file, QFile::decodeName(path)) || !file.seek(offset))
+        return false;
+    const QByteArray marker = file.read(2 * 512);
+    return marker.size() == 2 * 512 && marker.count('\0') == marker.size();
+}
+
+// Whether fewer bytes than one header block remain in `path` from `offset`:
+// a header read failing there met the end of a cut archive.
+bool endsBefore(const char *path, qint64 offset)
+{
+    return path && QFileInfo(QFile::decodeName(path)).size() < offset + 512;
+}
+
+// Whether a member's header failed to be written for a reason of its own
+// (a name too long for this file system or not allowed on it, a folder or
+// another object in the way) rather than of the disk (no room, no inode,
+// an input/output error).
+bool memberCannotBeWrittenHere(int error)
+{
+    switch (error) {
+    case ENAMETOOLONG:
+    case EISDIR:
+    case ENOTDIR:
+    case ENOTEMPTY:
+    case EEXIST:
+    case EINVAL:
+    case EILSEQ:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Whether the member just finished left a file of its full size.
 bool writtenInFull(const QByteArray &name, qint64 size)
 {
@@ -153,8 +193,14 @@ ExtractResult extractIntoWorkingFolder(const char *fileName)
         for (int members = 0;; ++members) {
             struct archive_entry *entry = nullptr;
             const int r = la->archive_read_next_header(reader, &entry);
+            // Where this header began (or would have begun).
+            const qint64 headerOffset = la->archive_read_header_position(reader);
             if (r == ARCHIVE_EOF) {
-                result.complete = true;
+                result.complete = !fileName || endMarkerAt(fileName, headerOffset);
+                if (!result.complete) {
+                    diagnostic("ERROR: the archive ends without its end marker\n");
+                    result.truncated = true;
+                }
                 break;
             }
             if (r == ARCHIVE_WARN) {
@@ -164,6 +210,7 @@ ExtractResult extractIntoWorkingFolder(const char *fileName)
                 // follows cannot be trusted.
                 const char *error = la->archive_error_string(reader);
                 diagnostic("ERROR: archive_read_next_header() %s\n", error ? error : "");
+                result.truncated = members > 0 && endsBefore(fileName, headerOffset);
                 break;
             }
             if (members >= MaxArchiveMembers) {
@@ -203,6 +250,11 @@ ExtractResult extractIntoWorkingFolder(const char *fileName)
             // room, no inode left) leaves the set incomplete.
             if (la->archive_write_header(writer, entry) != ARCHIVE_OK) {
                 diagnostic("ERROR: archive_write_header() \n");
+                if (memberCannotBeWrittenHere(la->archive_errno(writer))) {
+                    diagnostic("skipped member that cannot be written here: %s\n", path);
+                    ++result.skipped;
+                    continue;
+                }
                 result.writeFailed = true;
                 break;
             }
@@ -211,8 +263,12 @@ ExtractResult extractIntoWorkingFolder(const char *fileName)
             const int finished = la->archive_write_finish_entry(writer);
             if (finished != ARCHIVE_OK)
                 diagnostic("ERROR: archive_write_finish_entry() \n");
-            if (copied != ARCHIVE_OK && !dataNotWritten)
-                break;   // the archive ends or fails inside the member's data
+            if (copied != ARCHIVE_OK && !dataNotWritten) {
+                // The archive ends inside the member's data (a read error
+                // of the tar reader is nothing else).
+                result.truncated = true;
+                break;
+            }
             if (copied != ARCHIVE_OK || finished != ARCHIVE_OK || !writtenInFull(name, size)) {
                 result.writeFailed = true;
                 break;

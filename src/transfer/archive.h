@@ -36,6 +36,7 @@ struct ExtractResult
     bool libraryLoaded = false;   // libarchive could be loaded
     bool opened = false;          // ... and the archive could be opened
     bool complete = false;        // every header was read up to the end marker
+    bool truncated = false;       // the archive ends inside a member or lacks its end marker
     bool writeFailed = false;     // a member could not be written in full (a full disk)
     bool tooManyMembers = false;  // stopped after MaxArchiveMembers members
     int filesWritten = 0;         // regular-file members written in full
@@ -51,9 +52,15 @@ struct ExtractResult
 // decompression. Program files have plain names, so only regular-file
 // members with a plain name (a leading "./" aside) are written: links,
 // folders, FIFOs and devices are skipped, so are members inside folders
-// (no folder is made) and members larger than MaxProgramFileSize; absolute
-// paths and ".." components are refused. Reading stops after
-// MaxArchiveMembers members. Diagnostics go to standard output.
+// (no folder is made), members larger than MaxProgramFileSize and members
+// that this file system cannot take under their name (a name too long for
+// it, a folder in the way); absolute paths and ".." components are refused.
+// Reading stops after MaxArchiveMembers members. The archive is complete
+// only when its end marker (two blocks of zero bytes) follows the last
+// member: libarchive takes an archive that simply stops after a member (an
+// interrupted copy) for a whole one, so the file is looked at again there;
+// standard input cannot be, and is taken as libarchive reads it.
+// Diagnostics go to standard output.
 ExtractResult extractIntoWorkingFolder(const char *fileName);
 
 // Copies the data of the member whose header `writer` (a disk writer) has just

@@ -23,10 +23,12 @@
     F(archive_entry_set_size)                     \
     F(archive_entry_size)                         \
     F(archive_entry_symlink)                      \
+    F(archive_errno)                              \
     F(archive_error_string)                       \
     F(archive_read_close)                         \
     F(archive_read_data_block)                    \
     F(archive_read_free)                          \
+    F(archive_read_header_position)               \
     F(archive_read_new)                           \
     F(archive_read_next_header)                   \
     F(archive_read_open_filename)                 \

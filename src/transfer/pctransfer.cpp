@@ -48,6 +48,11 @@ void T47progs::importProgsPC()
     const QStringList chosen = dialog.selectedFiles();
     if (!accepted || chosen.isEmpty())
         return;
+    // The import empties its work folder first, and the chosen file with it.
+    if (liesInTransferWorkFolder(chosen.last(), userDataDir.path())) {
+        showMessage(tr("This folder is used by the program itself. Please select another folder!"), ErrorMessage);
+        return;
+    }
     if (importArchiveFile(chosen.last()))
         sourceLabel->setText(tr("PC"));
 }
@@ -74,6 +79,8 @@ void T47progs::exportProgsPC()
     if (chosen.isEmpty())
         return;
     const QString folder = chosen.last();
+    if (!archiveLibraryAvailable())
+        return;
     // The clean-up of this or the next transfer would remove the archive.
     if (isTransferWorkFolder(folder, userDataDir.path())) {
         showMessage(tr("This folder is used by the program itself. Please select another folder!"), ErrorMessage);

@@ -17,15 +17,30 @@ namespace {
 
 // An existing work folder is emptied, a missing one created. A link standing
 // in its place is removed first, the link itself: the files of whatever it
-// points to are not the program's to empty.
-bool prepareWorkFolder(const QDir &folder)
+// points to are not the program's to empty. With `withSubfolders` its
+// sub-folders go too (a link among them loses only the link), so that none
+// stands where a file is to be unpacked.
+bool prepareWorkFolder(const QDir &folder, bool withSubfolders)
 {
     const QString path = folder.absolutePath();
     if (QFileInfo(path).isSymLink() && !QFile::remove(path))
         return false;
-    if (QFileInfo(path).isDir())
-        return emptyFolder(path);
-    return QDir().mkpath(path);
+    if (!QFileInfo(path).isDir())
+        return QDir().mkpath(path);
+    bool emptied = emptyFolder(path);
+    if (withSubfolders) {
+        const QFileInfoList subfolders =
+            QDir(path).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        for (const QFileInfo &sub : subfolders) {
+            const bool removed = sub.isSymLink() ? QFile::remove(sub.absoluteFilePath())
+                                                 : QDir(sub.absoluteFilePath()).removeRecursively();
+            if (!removed) {
+                diagnostic("could not delete folder\n");
+                emptied = false;
+            }
+        }
+    }
+    return emptied;
 }
 
 // Removes a work folder with its files, and with `withSubfolders` whatever
@@ -69,7 +84,7 @@ QString T47progs::workArchivePath() const
 
 QString T47progs::buildWorkArchive(bool withProgress)
 {
-    if (!prepareWorkFolder(exportDir) && !exportDir.exists())
+    if (!prepareWorkFolder(exportDir, false) && !exportDir.exists())
         diagnostic("could not create programs directory\n");
 
     fillEmptyLocalizedNames();
@@ -93,8 +108,7 @@ bool T47progs::placeWorkArchive(const QString &folder, bool removeOthers)
         return false;
     if (removeOthers) {
         const QDir target(folder);
-        const QStringList names = target.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-        for (const QString &other : filesToRemoveBeside(names, name)) {
+        for (const QString &other : filesToRemoveBeside(folder, target.filePath(name))) {
             if (!QFile::remove(target.filePath(other)))
                 diagnostic("file could not be deleted\n");
         }
@@ -124,14 +138,20 @@ std::unique_ptr<TransferLock> T47progs::lockTransfers()
     return nullptr;
 }
 
+bool T47progs::archiveLibraryAvailable()
+{
+    if (archiveLib())
+        return true;
+    showMessage(tr("The archive could not be read on this computer: the archive library is missing. "
+                   "The loaded programs were kept."),
+                ErrorMessage);
+    return false;
+}
+
 bool T47progs::importArchiveFile(const QString &source)
 {
-    if (!archiveLib()) {
-        showMessage(tr("The archive could not be read on this computer: the archive library is missing. "
-                       "The loaded programs were kept."),
-                    ErrorMessage);
+    if (!archiveLibraryAvailable())
         return false;
-    }
     const auto lock = lockTransfers();
     if (!lock)
         return false;
@@ -142,7 +162,7 @@ bool T47progs::importArchiveFile(const QString &source)
         return false;
     }
 
-    if (!prepareWorkFolder(importDir) && !importDir.exists()) {
+    if (!prepareWorkFolder(importDir, true) && !importDir.exists()) {
         showMessage(QStringLiteral("Import directory could not be created"), ErrorMessage);
         return false;
     }
@@ -184,6 +204,9 @@ bool T47progs::importArchiveFile(const QString &source)
                         ErrorMessage);
         else if (result.tooManyMembers)
             showMessage(tooLarge, ErrorMessage);
+        else if (result.truncated)
+            showMessage(tr("The archive is damaged (it ends too early). The loaded programs were kept."),
+                        ErrorMessage);
         else
             showMessage(tr("The archive is damaged or holds no programs. The loaded programs were kept."),
                         ErrorMessage);

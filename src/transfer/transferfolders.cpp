@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 QString stickFolder(const QString &root)
 {
     return QDir(root).filePath(QStringLiteral("programs"));
@@ -59,13 +63,60 @@ bool emptyFolder(const QString &folder)
     return ok;
 }
 
-QStringList filesToRemoveBeside(const QStringList &names, const QString &kept)
+namespace {
+
+struct FileIdentity
+{
+    bool known = false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const FileIdentity &other) const
+    {
+        return known && other.known && device == other.device && inode == other.inode;
+    }
+};
+
+// The identity of the directory entry `path` itself (a link is not followed).
+FileIdentity identityOf(const QString &path)
+{
+    FileIdentity identity;
+#ifndef Q_OS_WIN
+    struct stat status;
+    if (::lstat(QFile::encodeName(path).constData(), &status) == 0) {
+        identity.known = true;
+        identity.device = static_cast<quint64>(status.st_dev);
+        identity.inode = static_cast<quint64>(status.st_ino);
+    }
+#else
+    Q_UNUSED(path);
+#endif
+    return identity;
+}
+
+} // namespace
+
+QStringList filesToRemoveBeside(const QString &folder, const QString &kept)
 {
     QStringList others;
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+#ifdef Q_OS_WIN
+    // The file systems of Windows ignore case, and no inode is at hand.
+    const QString keptName = QFileInfo(kept).fileName();
     for (const QString &name : names) {
-        if (name.compare(kept, Qt::CaseInsensitive) != 0)
+        if (name.compare(keptName, Qt::CaseInsensitive) != 0)
             others.append(name);
     }
+#else
+    const FileIdentity placed = identityOf(kept);
+    if (!placed.known)
+        return others;
+    for (const QString &name : names) {
+        const FileIdentity file = identityOf(dir.filePath(name));
+        if (file.known && !(file == placed))
+            others.append(name);
+    }
+#endif
     return others;
 }
 
@@ -80,6 +131,32 @@ bool isTransferWorkFolder(const QString &folder, const QString &userData)
         const QString canonical = QFileInfo(own).canonicalFilePath();
         if (!canonical.isEmpty() && canonical == chosen)
             return true;
+    }
+    return false;
+}
+
+bool liesInTransferWorkFolder(const QString &file, const QString &userData)
+{
+    const QDir data(userData);
+    QStringList below;
+    for (const QString &work : {QStringLiteral("import"), QStringLiteral("export")}) {
+        const QString canonical = QFileInfo(data.filePath(work)).canonicalFilePath();
+        if (!canonical.isEmpty())
+            below << canonical + QLatin1Char('/');
+    }
+    const QFileInfo named(file);
+    QStringList folders{named.absolutePath()};
+    const QString target = named.canonicalFilePath();
+    if (!target.isEmpty())
+        folders << QFileInfo(target).path();
+    for (const QString &folder : folders) {
+        if (isTransferWorkFolder(folder, userData))
+            return true;
+        const QString canonical = QFileInfo(folder).canonicalFilePath() + QLatin1Char('/');
+        for (const QString &work : below) {
+            if (canonical.startsWith(work))
+                return true;
+        }
     }
     return false;
 }

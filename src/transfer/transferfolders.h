@@ -30,17 +30,26 @@ bool makeStickFolder(const QString &root);
 // one stays.
 bool emptyFolder(const QString &folder);
 
-// Of the file names listed in a folder, those that go once `kept` has been
-// placed there. Names are compared ignoring case: on a FAT stick the archive
-// placed over "PROGRAMS.QPK" keeps the old spelling, and it is still the file
-// just placed.
-QStringList filesToRemoveBeside(const QStringList &names, const QString &kept);
+// The names of the files of `folder` that go once the file `kept` has been
+// placed there: every file but `kept` itself. Files are told apart by their
+// identity (device and inode), not by name: on a FAT stick the archive
+// placed over "PROGRAMS.QPK" keeps the old spelling and is still the file
+// just placed, while on a case-sensitive stick an old "PROGRAMS.QPK" beside
+// the new "programs.qpk" is another file. A file whose identity cannot be
+// read stays; when that of `kept` cannot, nothing goes.
+QStringList filesToRemoveBeside(const QString &folder, const QString &kept);
 
 // True when `folder` is the per-user data folder `userData` or one of the
 // work folders inside it that transfers empty and remove ("import",
 // "export"), links resolved. An archive put there would be removed by the
 // clean-up of the same or the next transfer.
 bool isTransferWorkFolder(const QString &folder, const QString &userData);
+
+// True when the file `file` lies in a folder of isTransferWorkFolder() or
+// anywhere below the work folders "import" and "export", taking the file as
+// named and, when it is a link, the file it points to: the transfer empties
+// those folders before it reads the file.
+bool liesInTransferWorkFolder(const QString &file, const QString &userData);
 
 // The work folders and the work archive in the per-user data folder serve
 // one transfer at a time, of whichever instance of the program: an object

@@ -57,6 +57,8 @@ void T47progs::exportWindowFileSelected(int row, int)
     if (row < 0 || row >= driveCount)
         return;
     const QString root = driveRoots[row];
+    if (!archiveLibraryAvailable())
+        return;
 
     // The stick is touched only once the new archive is complete; the old
     // archive and the other files of its folder go after the new one is in
@@ -107,8 +109,9 @@ void T47progs::importWindowFileSelected(int row, int)
         return;
     const QString root = driveRoots[row];
     // The list's source changes only when the list does, or when the stick
-    // holds no archive at all.
-    if (!stickHasArchive(root)) {
+    // holds no archive at all. An archive that is a link is not followed:
+    // what it points to may lie anywhere, off the stick.
+    if (!stickHasArchive(root) || QFileInfo(stickArchive(root)).isSymLink()) {
         sourceLabel->setText(tr("USB drive"));
         showMessage(tr("No programs found on selected location"), ErrorMessage);
         return;
