@@ -244,25 +244,34 @@ int childFullDiskFirstRun(const QString &mount, qint64 leave, const QString &bet
         say("messages", answerer.texts.size());
         say("copyMessages", answerer.texts.count(QStringLiteral("Programme konnten nicht kopiert werden!"))
                                 + answerer.texts.count(QStringLiteral("Could not copy programs!")));
+        // "-full": the user tries it while the disk is still full.
+        const QString action = QString(between).remove(QStringLiteral("-full"));
         if (!between.isEmpty()) {
-            QFile::remove(mount + QStringLiteral("/filler"));
+            if (action == between)
+                QFile::remove(mount + QStringLiteral("/filler"));
             setEditList(*w, {namedProgram("Mine")}, 0);
         }
-        if (between == QLatin1String("save")) {
+        const FakeStick stick;
+        if (action == QLatin1String("save")) {
             w->saveAction->trigger();
             QTest::keyClicks(w->setNameEdit, QStringLiteral("Mine"));
             QTest::mouseClick(findOkButton(w->saveWindow), Qt::LeftButton);
             say("saved", countFiles(sets + QStringLiteral("/Mine")));
-        } else if (between == QLatin1String("import")) {
+        } else if (action == QLatin1String("import")) {
             // An import from a stick, which uses the work folders of the
             // per-user folder.
-            const FakeStick stick;
             stick.put(QStringLiteral("programs.qpk"),
                       tarOf({{"pro_001.xml", programFileBytes(namedProgram("Mine"))}}));
             w->importAction->trigger();
             doubleClickCell(w->importDriveTable, 0);
             say("saved", loadedNames(*w) == QStringList{"Mine"} ? 1 : 0);
+        } else if (action == QLatin1String("export")) {
+            w->exportAction->trigger();
+            doubleClickCell(w->exportDriveTable, 0);
+            say("saved", QFileInfo::exists(stick.archive()) ? 1 : 0);
         }
+        if (w->saveWindow && w->saveWindow->isVisible())
+            w->saveWindow->close();
     }
     QFile::remove(mount + QStringLiteral("/filler"));
     {

@@ -674,6 +674,9 @@ void BadInputTest::fullDiskFirstRunCopiesAgainLater_data()
     QTest::newRow("not even the version file") << 0 << QString();
     QTest::newRow("not even the version file, a set saved before the next start") << 0 << "save";
     QTest::newRow("not even the version file, an import before the next start") << 0 << "import";
+    QTest::newRow("not even the version file, a save on the full disk") << 0 << "save-full";
+    QTest::newRow("not even the version file, an import on the full disk") << 0 << "import-full";
+    QTest::newRow("not even the version file, an export on the full disk") << 0 << "export-full";
 }
 
 // One message for the whole failed copy, and the copy is made again at the
@@ -694,7 +697,7 @@ void BadInputTest::fullDiskFirstRunCopiesAgainLater()
     QVERIFY2(child.number("copyMessages") == 1 && child.number("messages") == 1, child.report().constData());
     QVERIFY(child.value("version") != QLatin1String("v1.0.8"));
     if (!between.isEmpty())
-        QCOMPARE(child.number("saved"), 1);
+        QCOMPARE(child.number("saved"), between.endsWith("-full") ? 0 : 1);
     QVERIFY2(child.number("copied2") == shipped, child.report().constData());
     QCOMPARE(child.value("version2"), QStringLiteral("v1.0.8"));
     QCOMPARE(child.number("messages2"), 0);

@@ -113,8 +113,8 @@ std::unique_ptr<TransferLock> T47progs::lockTransfers()
 {
     // The lock file and the work folders live in the per-user folder. One
     // that no start could set up (a full disk) is set up as a first start
-    // does: made only as their parent, it would be taken for one of the
-    // user's and never get the preinstalled sets.
+    // does, before it is made as their parent; what is still missing then,
+    // the next start completes.
     if (!userDataDir.exists())
         createUserDataFolder();
     auto lock = std::make_unique<TransferLock>(userDataDir.path());

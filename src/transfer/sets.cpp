@@ -201,9 +201,8 @@ void T47progs::saveWindowOk()
     }
 
     // A per-user folder that no start could set up (a full disk) is set up
-    // now as a first start does: made only as the parent of this set, it
-    // would be taken for one of the user's and never get the preinstalled
-    // sets.
+    // now as a first start does, before it is made as the parent of this
+    // set; what is still missing then, the next start completes.
     if (!userDataDir.exists())
         createUserDataFolder();
     const QString staging = createSetStagingFolder(programSetsDir.absolutePath());
