@@ -15,11 +15,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QStorageInfo>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -331,6 +334,78 @@ int childReadOnly(const QString &set, const QString &home)
     return 0;
 }
 
+// What stands at a path, the entry itself (a link is not followed).
+QString entryKind(const QString &path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return QStringLiteral("none");
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("link");
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("folder");
+    if (S_ISFIFO(st.st_mode))
+        return QStringLiteral("fifo");
+    return S_ISREG(st.st_mode) ? QStringLiteral("file") : QStringLiteral("other");
+}
+
+// An export while something odd stands at the place of the transfer lock
+// file: it runs or is refused with a message, and never blocks.
+int childOddLock(const QString &kind)
+{
+    TestFolders folders;
+    QTemporaryDir outside;
+    const QString userData = folders.userData();
+    writeTestFile(userData + QStringLiteral("/version.txt"), "v1.0.8\r\n");
+    QDir().mkpath(userData + QStringLiteral("/programs"));
+    const QString lock = userData + QStringLiteral("/transfer.lock");
+    const QString target = outside.filePath(QStringLiteral("target"));
+    const QByteArray path = QFile::encodeName(lock);
+    if (kind == QLatin1String("fifo")) {
+        ::mkfifo(path.constData(), 0600);
+    } else if (kind == QLatin1String("link to /dev/zero")) {
+        QFile::link(QStringLiteral("/dev/zero"), lock);
+    } else if (kind == QLatin1String("dangling link")) {
+        QFile::link(target, lock);
+    } else if (kind == QLatin1String("link to a file elsewhere")) {
+        writeTestFile(target, "mine\n");
+        QFile::link(target, lock);
+    } else if (kind == QLatin1String("empty")) {
+        writeTestFile(lock, QByteArray());
+    } else if (kind == QLatin1String("garbage")) {
+        writeTestFile(lock, QByteArray("\x01\x02 garbage\xff\n\n"));
+    } else if (kind == QLatin1String("process gone")) {
+        QProcess gone;
+        gone.start(QStringLiteral("true"), QStringList());
+        gone.waitForStarted(10000);
+        const qint64 pid = gone.processId();
+        gone.waitForFinished(10000);
+        writeTestFile(lock, QByteArray::number(pid) + "\nt47tool\n"
+                                + QSysInfo::machineHostName().toUtf8() + "\n");
+    } else if (kind == QLatin1String("empty folder")) {
+        QDir().mkpath(lock);
+    } else if (kind == QLatin1String("folder with a file")) {
+        writeTestFile(lock + QStringLiteral("/mine.txt"), "mine");
+    }
+    say("before", entryKind(lock));
+
+    MessageAnswerer answerer;
+    auto w = openMainWindow();
+    w->languageActions[1]->trigger();   // English
+    setEditList(*w, {namedProgram("Mine")}, 0);
+    const FakeStick stick;
+    w->exportAction->trigger();
+    doubleClickCell(w->exportDriveTable, 0);
+    for (const QString &text : answerer.texts)
+        say("message", text);
+    say("exported", QFileInfo::exists(stick.archive()) ? 1 : 0);
+    say("lock", entryKind(lock));
+    say("target", QFileInfo::exists(target) ? QString::fromUtf8(TestFolders::readFile(target).trimmed())
+                                            : QStringLiteral("none"));
+    say("kept", QString::fromUtf8(TestFolders::readFile(lock + QStringLiteral("/mine.txt"))));
+    return 0;
+}
+
 int childMain(const QStringList &args)
 {
     const QString mode = args.value(0);
@@ -348,6 +423,8 @@ int childMain(const QStringList &args)
         return childFullDiskFirstRun(args.value(1), args.value(2).toLongLong(), args.value(3));
     if (mode == QLatin1String("fulldisk-close"))
         return childFullDiskClose(args.value(1));
+    if (mode == QLatin1String("oddlock"))
+        return childOddLock(args.value(1));
     if (mode == QLatin1String("readonly"))
         return childReadOnly(args.value(1), args.value(2));
     std::fprintf(stderr, "unknown child mode %s\n", qPrintable(mode));

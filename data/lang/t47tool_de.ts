@@ -4,47 +4,47 @@
 <context>
     <name>T47progs</name>
     <message>
-        <location filename="../../src/app/popups.cpp" line="202"/>
+        <location filename="../../src/app/popups.cpp" line="233"/>
         <source>Only programs in the right table can be edited!</source>
         <translation>Nur Programme in der rechten Tabelle können bearbeitet werden!</translation>
     </message>
     <message>
-        <location filename="../../src/editing/coolingwindow.cpp" line="19"/>
-        <location filename="../../src/editing/heatwindow.cpp" line="93"/>
-        <location filename="../../src/editing/predrywindow.cpp" line="39"/>
-        <location filename="../../src/editing/vacwindow.cpp" line="86"/>
+        <location filename="../../src/editing/coolingwindow.cpp" line="20"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="84"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="63"/>
+        <location filename="../../src/editing/vacwindow.cpp" line="80"/>
         <source>Enabled</source>
         <translation>Aktiviert</translation>
     </message>
     <message>
-        <location filename="../../src/editing/coolingwindow.cpp" line="30"/>
-        <location filename="../../src/editing/coolingwindow.cpp" line="57"/>
+        <location filename="../../src/editing/coolingwindow.cpp" line="31"/>
+        <location filename="../../src/editing/coolingwindow.cpp" line="58"/>
         <source>Cooling</source>
         <translation>Abkühlung</translation>
     </message>
     <message>
-        <location filename="../../src/editing/predrywindow.cpp" line="57"/>
-        <location filename="../../src/editing/predrywindow.cpp" line="99"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="83"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="125"/>
         <source>Predry</source>
         <translation>Vortrocknung</translation>
     </message>
     <message>
-        <location filename="../../src/editing/vacwindow.cpp" line="50"/>
+        <location filename="../../src/editing/vacwindow.cpp" line="46"/>
         <source>1. Vacuum</source>
         <translation>1. Vakuum</translation>
     </message>
     <message>
-        <location filename="../../src/editing/vacwindow.cpp" line="61"/>
+        <location filename="../../src/editing/vacwindow.cpp" line="56"/>
         <source>2. Vacuum</source>
         <translation>2. Vakuum</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="91"/>
+        <location filename="../../src/programs/startup.cpp" line="102"/>
         <source>Could not create AppData directory!</source>
         <translation>AppData-Verzeichnis konnte nicht erstellt werden!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="94"/>
+        <location filename="../../src/programs/startup.cpp" line="105"/>
         <source>Could not create Local directory!</source>
         <translation>Local-Verzeichnis konnte nicht erstellt werden!</translation>
     </message>
@@ -126,70 +126,70 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="137"/>
-        <location filename="../../src/programs/startup.cpp" line="163"/>
+        <location filename="../../src/programs/startup.cpp" line="174"/>
         <source>Loaded programs</source>
         <translation>Geladene Programme</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="138"/>
-        <location filename="../../src/programs/startup.cpp" line="165"/>
+        <location filename="../../src/programs/startup.cpp" line="176"/>
         <source>Programs for editing</source>
         <translation>Programme zum Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="171"/>
+        <location filename="../../src/app/menus.cpp" line="207"/>
         <source>About</source>
         <translation>Über</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="179"/>
+        <location filename="../../src/app/menus.cpp" line="175"/>
         <source>&lt;font size = 4 color = black &gt; Am Beispielhof 47, 98765 Musterstadt &lt;/font&gt;</source>
         <translation>&lt;font size = 4 color = black &gt; Am Beispielhof 47, 98765 Musterstadt &lt;/font&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="180"/>
+        <location filename="../../src/app/menus.cpp" line="176"/>
         <source>&lt;font size = 4 color = black &gt; Germany &lt;/font&gt;</source>
         <translation>&lt;font size = 4 color = black &gt; Deutschland &lt;/font&gt;</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="136"/>
-        <location filename="../../src/programs/startup.cpp" line="204"/>
+        <location filename="../../src/programs/startup.cpp" line="215"/>
         <source>opened program list: </source>
         <translation>Geöffnete Programmliste: </translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="211"/>
-        <location filename="../../src/tables/listops.cpp" line="198"/>
+        <location filename="../../src/programs/startup.cpp" line="222"/>
+        <location filename="../../src/tables/listops.cpp" line="196"/>
         <source>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</source>
         <translation>Das Vorlagenprogramm ./data/empty.xml konnte nicht gelesen werden. Neue Programme und Exporte sind nicht möglich.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/programset.cpp" line="70"/>
+        <location filename="../../src/programs/programset.cpp" line="68"/>
         <source>The program file %1 could not be read. Only the programs before it were loaded.</source>
         <translation>Die Programmdatei %1 konnte nicht gelesen werden. Nur die Programme davor wurden geladen.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="233"/>
+        <location filename="../../src/programs/startup.cpp" line="244"/>
         <source>Could not create home working directory!</source>
         <translation>Arbeitsverzeichnis im Benutzerordner konnte nicht erstellt werden!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="241"/>
+        <location filename="../../src/programs/startup.cpp" line="252"/>
         <source>Could not create home programs directory!</source>
         <translation>Programmverzeichnis im Benutzerordner konnte nicht erstellt werden!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="274"/>
+        <location filename="../../src/programs/startup.cpp" line="284"/>
         <source>Could not create program directory!</source>
         <translation>Programmverzeichnis konnte nicht erstellt werden!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="276"/>
+        <location filename="../../src/programs/startup.cpp" line="286"/>
         <source>Could not copy programs!</source>
         <translation>Programme konnten nicht kopiert werden!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="328"/>
+        <location filename="../../src/programs/startup.cpp" line="338"/>
         <source>Save programs selection?</source>
         <translation>Programmauswahl speichern?</translation>
     </message>
@@ -199,59 +199,59 @@
         <translation>Nr.;Material;Name</translation>
     </message>
     <message>
-        <location filename="../../src/tables/listops.cpp" line="107"/>
-        <location filename="../../src/tables/listops.cpp" line="134"/>
+        <location filename="../../src/tables/listops.cpp" line="110"/>
+        <location filename="../../src/tables/listops.cpp" line="137"/>
         <location filename="../../src/tables/tables.cpp" line="213"/>
         <source>All 300 program slots occupied!</source>
         <translation>Alle 300 Programmplätze sind belegt!</translation>
     </message>
     <message>
-        <location filename="../../src/tables/listops.cpp" line="192"/>
+        <location filename="../../src/tables/listops.cpp" line="191"/>
         <source>Please enter program name and material</source>
         <translation>Bitte Programmname und Material eingeben</translation>
     </message>
     <message>
-        <location filename="../../src/editing/heatwindow.cpp" line="56"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="51"/>
         <source>1. Heating</source>
         <translation>1. Aufheizen</translation>
     </message>
     <message>
-        <location filename="../../src/editing/heatwindow.cpp" line="68"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="62"/>
         <source>2. Heating</source>
         <translation>2. Aufheizen</translation>
     </message>
     <message>
-        <location filename="../../src/editing/heatwindow.cpp" line="119"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="110"/>
         <source>&lt;b&gt;PEAK</source>
         <translation>&lt;b&gt;ANSTIEG</translation>
     </message>
     <message>
-        <location filename="../../src/editing/heatwindow.cpp" line="122"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="113"/>
         <source>&lt;b&gt;PLATEAU</source>
         <translation>&lt;b&gt;HALTEN</translation>
     </message>
     <message>
-        <location filename="../../src/editing/namewindow.cpp" line="39"/>
+        <location filename="../../src/editing/namewindow.cpp" line="38"/>
         <source>Same name for all languages</source>
         <translation>Gleicher Name für alle Sprachen</translation>
     </message>
     <message>
-        <location filename="../../src/editing/namewindow.cpp" line="53"/>
-        <location filename="../../src/editing/namewindow.cpp" line="99"/>
-        <location filename="../../src/tables/listops.cpp" line="159"/>
+        <location filename="../../src/editing/namewindow.cpp" line="52"/>
+        <location filename="../../src/editing/namewindow.cpp" line="98"/>
+        <location filename="../../src/tables/listops.cpp" line="158"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../src/editing/namewindow.cpp" line="68"/>
-        <location filename="../../src/tables/listops.cpp" line="149"/>
+        <location filename="../../src/editing/namewindow.cpp" line="67"/>
+        <location filename="../../src/tables/listops.cpp" line="148"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../../src/editing/namewindow.cpp" line="72"/>
-        <location filename="../../src/tables/listops.cpp" line="144"/>
-        <location filename="../../src/tables/listops.cpp" line="173"/>
+        <location filename="../../src/editing/namewindow.cpp" line="71"/>
+        <location filename="../../src/tables/listops.cpp" line="172"/>
+        <location filename="../../src/tables/listops.cpp" line="177"/>
         <source>Program name</source>
         <translation>Programmname</translation>
     </message>
@@ -351,57 +351,57 @@
         <translation>Vorinstallierte Programme anzeigen</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="56"/>
-        <location filename="../../src/transfer/sets.cpp" line="149"/>
-        <location filename="../../src/transfer/sets.cpp" line="282"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="55"/>
+        <location filename="../../src/transfer/sets.cpp" line="146"/>
+        <location filename="../../src/transfer/sets.cpp" line="272"/>
         <source>No program selected!</source>
         <translation>Kein Programm ausgewählt!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="120"/>
+        <location filename="../../src/transfer/drivewindows.cpp" line="118"/>
         <location filename="../../src/transfer/pctransfer.cpp" line="58"/>
-        <location filename="../../src/transfer/sets.cpp" line="168"/>
+        <location filename="../../src/transfer/sets.cpp" line="165"/>
         <source>No programs in right table!</source>
         <translation>Keine Programme in der rechten Tabelle!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="191"/>
+        <location filename="../../src/transfer/sets.cpp" line="185"/>
         <source>_ not allowed as first character of name</source>
         <translation>_ ist als erstes Zeichen des Namens nicht erlaubt</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="194"/>
+        <location filename="../../src/transfer/sets.cpp" line="188"/>
         <source>not allowed in filename!</source>
         <translation>im Dateinamen nicht erlaubt!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="197"/>
+        <location filename="../../src/transfer/sets.cpp" line="191"/>
         <source>No valid name entered!</source>
         <translation>Kein gültiger Name eingegeben!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="205"/>
+        <location filename="../../src/transfer/sets.cpp" line="199"/>
         <source>Overwrite existing program?</source>
         <translation>Vorhandenes Programm überschreiben?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="219"/>
-        <location filename="../../src/transfer/sets.cpp" line="229"/>
+        <location filename="../../src/transfer/sets.cpp" line="210"/>
+        <location filename="../../src/transfer/sets.cpp" line="220"/>
         <source>Could not access path!</source>
         <translation>Auf den Pfad konnte nicht zugegriffen werden!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="224"/>
+        <location filename="../../src/transfer/sets.cpp" line="215"/>
         <source>Programs could not be saved!</source>
         <translation>Die Programme konnten nicht gespeichert werden!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="233"/>
+        <location filename="../../src/transfer/sets.cpp" line="224"/>
         <source>could not delete folder!</source>
         <translation>Ordner konnte nicht gelöscht werden!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="264"/>
+        <location filename="../../src/transfer/sets.cpp" line="255"/>
         <source>Can not delete %1 programs</source>
         <translation>%1-Programme können nicht gelöscht werden</translation>
     </message>
@@ -431,7 +431,7 @@
         <translation>Laufwerk;Bezeichnung;</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="108"/>
+        <location filename="../../src/transfer/drivewindows.cpp" line="106"/>
         <source>Select USB drive:</source>
         <translation>USB-Stick auswählen:</translation>
     </message>
@@ -444,104 +444,109 @@
     </message>
     <message>
         <location filename="../../src/transfer/pctransfer.cpp" line="74"/>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="67"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="66"/>
         <source>Overwrite existing file?</source>
         <translation>Vorhandene Datei überschreiben?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="83"/>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="137"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="82"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="134"/>
         <source>The selected USB stick is no longer available. Nothing was changed on it.</source>
         <translation>Der gewählte USB-Stick ist nicht mehr verfügbar. Auf ihm wurde nichts geändert.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="89"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="88"/>
         <source>Export failed: programs.qpk could not be written to the USB stick.</source>
         <translation>Export fehlgeschlagen: programs.qpk konnte nicht auf den USB-Stick geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="99"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="98"/>
         <source>Export finished! USB stick can be ejected now and removed afterwards.</source>
         <translation>Export abgeschlossen! Der USB-Stick kann jetzt ausgeworfen und danach entfernt werden.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="114"/>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="119"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="112"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="117"/>
         <source>USB drive</source>
         <translation>USB-Stick</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="115"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="113"/>
         <source>No programs found on selected location</source>
         <translation>Am gewählten Ort wurden keine Programme gefunden</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="134"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="131"/>
         <source>Delete existing file?</source>
         <translation>Vorhandene Datei löschen?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="155"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="148"/>
         <source>Preparing finished. USB Stick can be ejected now and removed afterwards.</source>
         <translation>Vorbereitung abgeschlossen. Der USB-Stick kann jetzt ausgeworfen und danach entfernt werden.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="157"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="150"/>
         <source>Preparing failed: the USB stick could not be prepared.</source>
         <translation>Vorbereitung fehlgeschlagen: Der USB-Stick konnte nicht vorbereitet werden.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="91"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="77"/>
         <source>Export failed: the program files could not be written.</source>
         <translation>Export fehlgeschlagen: Die Programmdateien konnten nicht geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="99"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="85"/>
         <source>Export failed: the archive could not be created.</source>
         <translation>Export fehlgeschlagen: Das Archiv konnte nicht erstellt werden.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="133"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="122"/>
+        <source>The transfer could not start: transfer.lock in the program&apos;s data folder is not a lock file and could not be removed. Please remove it and try again.</source>
+        <translation>Die Übertragung konnte nicht beginnen: transfer.lock im Datenordner des Programms ist keine Sperrdatei und konnte nicht entfernt werden. Bitte entfernen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="126"/>
         <source>Another transfer is running. Please try again when it has finished.</source>
         <translation>Eine andere Übertragung läuft. Bitte nach deren Ende erneut versuchen.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="140"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="135"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>Das Archiv kann auf diesem Computer nicht gelesen werden: Die Archivbibliothek fehlt. Die geladenen Programme bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="148"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="143"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>Das Archiv ist für einen Programmsatz zu groß oder enthält zu viele Dateien. Die geladenen Programme bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="167"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="162"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>programs.qpk konnte vom gewählten Gerät nicht kopiert werden</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="173"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="168"/>
         <source>Could not delete programs.qpk</source>
         <translation>programs.qpk konnte nicht gelöscht werden</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="188"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="183"/>
         <source>Could not delete import folder</source>
         <translation>Importordner konnte nicht gelöscht werden</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="192"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="187"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>Die Programme konnten nicht vollständig entpackt werden (ist der Datenträger voll?). Die geladenen Programme bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="198"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="193"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>Das Archiv ist beschädigt oder enthält keine Programme. Die geladenen Programme bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="202"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="197"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>Dateien des Archivs, die für Programme zu groß sind, wurden übersprungen.</translation>
     </message>
@@ -587,22 +592,22 @@
         <translation>Programmname;</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="83"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="82"/>
         <source>The template program ./data/empty.xml could not be read. The Kelvane file was not imported.</source>
         <translation>Das Vorlagenprogramm ./data/empty.xml konnte nicht gelesen werden. Die Kelvane-Datei wurde nicht importiert.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="90"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="89"/>
         <source>Kelvane import: </source>
         <translation>Kelvane-Import: </translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="85"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="84"/>
         <source>The Kelvane file could not be read. The loaded programs were kept.</source>
         <translation>Die Kelvane-Datei konnte nicht gelesen werden. Die geladenen Programme bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="96"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="95"/>
         <source>The Kelvane file holds more programs than fit into the list. Only the first %1 were imported.</source>
         <translation>Die Kelvane-Datei enthält mehr Programme, als in die Liste passen. Nur die ersten %1 wurden importiert.</translation>
     </message>

@@ -4,47 +4,47 @@
 <context>
     <name>T47progs</name>
     <message>
-        <location filename="../../src/app/popups.cpp" line="202"/>
+        <location filename="../../src/app/popups.cpp" line="233"/>
         <source>Only programs in the right table can be edited!</source>
         <translation>Only programs in the right table can be edited!</translation>
     </message>
     <message>
-        <location filename="../../src/editing/coolingwindow.cpp" line="19"/>
-        <location filename="../../src/editing/heatwindow.cpp" line="93"/>
-        <location filename="../../src/editing/predrywindow.cpp" line="39"/>
-        <location filename="../../src/editing/vacwindow.cpp" line="86"/>
+        <location filename="../../src/editing/coolingwindow.cpp" line="20"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="84"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="63"/>
+        <location filename="../../src/editing/vacwindow.cpp" line="80"/>
         <source>Enabled</source>
         <translation>Enabled</translation>
     </message>
     <message>
-        <location filename="../../src/editing/coolingwindow.cpp" line="30"/>
-        <location filename="../../src/editing/coolingwindow.cpp" line="57"/>
+        <location filename="../../src/editing/coolingwindow.cpp" line="31"/>
+        <location filename="../../src/editing/coolingwindow.cpp" line="58"/>
         <source>Cooling</source>
         <translation>Cooling</translation>
     </message>
     <message>
-        <location filename="../../src/editing/predrywindow.cpp" line="57"/>
-        <location filename="../../src/editing/predrywindow.cpp" line="99"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="83"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="125"/>
         <source>Predry</source>
         <translation>Predry</translation>
     </message>
     <message>
-        <location filename="../../src/editing/vacwindow.cpp" line="50"/>
+        <location filename="../../src/editing/vacwindow.cpp" line="46"/>
         <source>1. Vacuum</source>
         <translation>1. Vacuum</translation>
     </message>
     <message>
-        <location filename="../../src/editing/vacwindow.cpp" line="61"/>
+        <location filename="../../src/editing/vacwindow.cpp" line="56"/>
         <source>2. Vacuum</source>
         <translation>2. Vacuum</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="91"/>
+        <location filename="../../src/programs/startup.cpp" line="102"/>
         <source>Could not create AppData directory!</source>
         <translation>Could not create AppData directory!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="94"/>
+        <location filename="../../src/programs/startup.cpp" line="105"/>
         <source>Could not create Local directory!</source>
         <translation>Could not create Local directory!</translation>
     </message>
@@ -126,70 +126,70 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="137"/>
-        <location filename="../../src/programs/startup.cpp" line="163"/>
+        <location filename="../../src/programs/startup.cpp" line="174"/>
         <source>Loaded programs</source>
         <translation>Loaded programs</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="138"/>
-        <location filename="../../src/programs/startup.cpp" line="165"/>
+        <location filename="../../src/programs/startup.cpp" line="176"/>
         <source>Programs for editing</source>
         <translation>Programs for editing</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="171"/>
+        <location filename="../../src/app/menus.cpp" line="207"/>
         <source>About</source>
         <translation>About</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="179"/>
+        <location filename="../../src/app/menus.cpp" line="175"/>
         <source>&lt;font size = 4 color = black &gt; Am Beispielhof 47, 98765 Musterstadt &lt;/font&gt;</source>
         <translation>&lt;font size = 4 color = black &gt; Am Beispielhof 47, 98765 Musterstadt &lt;/font&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="180"/>
+        <location filename="../../src/app/menus.cpp" line="176"/>
         <source>&lt;font size = 4 color = black &gt; Germany &lt;/font&gt;</source>
         <translation>&lt;font size = 4 color = black &gt; Germany &lt;/font&gt;</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="136"/>
-        <location filename="../../src/programs/startup.cpp" line="204"/>
+        <location filename="../../src/programs/startup.cpp" line="215"/>
         <source>opened program list: </source>
         <translation>opened program list: </translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="211"/>
-        <location filename="../../src/tables/listops.cpp" line="198"/>
+        <location filename="../../src/programs/startup.cpp" line="222"/>
+        <location filename="../../src/tables/listops.cpp" line="196"/>
         <source>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</source>
         <translation>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/programset.cpp" line="70"/>
+        <location filename="../../src/programs/programset.cpp" line="68"/>
         <source>The program file %1 could not be read. Only the programs before it were loaded.</source>
         <translation>The program file %1 could not be read. Only the programs before it were loaded.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="233"/>
+        <location filename="../../src/programs/startup.cpp" line="244"/>
         <source>Could not create home working directory!</source>
         <translation>Could not create home working directory!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="241"/>
+        <location filename="../../src/programs/startup.cpp" line="252"/>
         <source>Could not create home programs directory!</source>
         <translation>Could not create home programs directory!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="274"/>
+        <location filename="../../src/programs/startup.cpp" line="284"/>
         <source>Could not create program directory!</source>
         <translation>Could not create program directory!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="276"/>
+        <location filename="../../src/programs/startup.cpp" line="286"/>
         <source>Could not copy programs!</source>
         <translation>Could not copy programs!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="328"/>
+        <location filename="../../src/programs/startup.cpp" line="338"/>
         <source>Save programs selection?</source>
         <translation>Save programs selection?</translation>
     </message>
@@ -199,59 +199,59 @@
         <translation>Nr.;Material;Name</translation>
     </message>
     <message>
-        <location filename="../../src/tables/listops.cpp" line="107"/>
-        <location filename="../../src/tables/listops.cpp" line="134"/>
+        <location filename="../../src/tables/listops.cpp" line="110"/>
+        <location filename="../../src/tables/listops.cpp" line="137"/>
         <location filename="../../src/tables/tables.cpp" line="213"/>
         <source>All 300 program slots occupied!</source>
         <translation>All 300 program slots occupied!</translation>
     </message>
     <message>
-        <location filename="../../src/tables/listops.cpp" line="192"/>
+        <location filename="../../src/tables/listops.cpp" line="191"/>
         <source>Please enter program name and material</source>
         <translation>Please enter program name and material</translation>
     </message>
     <message>
-        <location filename="../../src/editing/heatwindow.cpp" line="56"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="51"/>
         <source>1. Heating</source>
         <translation>1. Heating</translation>
     </message>
     <message>
-        <location filename="../../src/editing/heatwindow.cpp" line="68"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="62"/>
         <source>2. Heating</source>
         <translation>2. Heating</translation>
     </message>
     <message>
-        <location filename="../../src/editing/heatwindow.cpp" line="119"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="110"/>
         <source>&lt;b&gt;PEAK</source>
         <translation>&lt;b&gt;PEAK</translation>
     </message>
     <message>
-        <location filename="../../src/editing/heatwindow.cpp" line="122"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="113"/>
         <source>&lt;b&gt;PLATEAU</source>
         <translation>&lt;b&gt;PLATEAU</translation>
     </message>
     <message>
-        <location filename="../../src/editing/namewindow.cpp" line="39"/>
+        <location filename="../../src/editing/namewindow.cpp" line="38"/>
         <source>Same name for all languages</source>
         <translation>Same name for all languages</translation>
     </message>
     <message>
-        <location filename="../../src/editing/namewindow.cpp" line="53"/>
-        <location filename="../../src/editing/namewindow.cpp" line="99"/>
-        <location filename="../../src/tables/listops.cpp" line="159"/>
+        <location filename="../../src/editing/namewindow.cpp" line="52"/>
+        <location filename="../../src/editing/namewindow.cpp" line="98"/>
+        <location filename="../../src/tables/listops.cpp" line="158"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../../src/editing/namewindow.cpp" line="68"/>
-        <location filename="../../src/tables/listops.cpp" line="149"/>
+        <location filename="../../src/editing/namewindow.cpp" line="67"/>
+        <location filename="../../src/tables/listops.cpp" line="148"/>
         <source>Material</source>
         <translation>Material</translation>
     </message>
     <message>
-        <location filename="../../src/editing/namewindow.cpp" line="72"/>
-        <location filename="../../src/tables/listops.cpp" line="144"/>
-        <location filename="../../src/tables/listops.cpp" line="173"/>
+        <location filename="../../src/editing/namewindow.cpp" line="71"/>
+        <location filename="../../src/tables/listops.cpp" line="172"/>
+        <location filename="../../src/tables/listops.cpp" line="177"/>
         <source>Program name</source>
         <translation>Program name</translation>
     </message>
@@ -351,57 +351,57 @@
         <translation>Show preinstalled programs</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="56"/>
-        <location filename="../../src/transfer/sets.cpp" line="149"/>
-        <location filename="../../src/transfer/sets.cpp" line="282"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="55"/>
+        <location filename="../../src/transfer/sets.cpp" line="146"/>
+        <location filename="../../src/transfer/sets.cpp" line="272"/>
         <source>No program selected!</source>
         <translation>No program selected!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="120"/>
+        <location filename="../../src/transfer/drivewindows.cpp" line="118"/>
         <location filename="../../src/transfer/pctransfer.cpp" line="58"/>
-        <location filename="../../src/transfer/sets.cpp" line="168"/>
+        <location filename="../../src/transfer/sets.cpp" line="165"/>
         <source>No programs in right table!</source>
         <translation>No programs in right table!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="191"/>
+        <location filename="../../src/transfer/sets.cpp" line="185"/>
         <source>_ not allowed as first character of name</source>
         <translation>_ not allowed as first character of name</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="194"/>
+        <location filename="../../src/transfer/sets.cpp" line="188"/>
         <source>not allowed in filename!</source>
         <translation>not allowed in filename!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="197"/>
+        <location filename="../../src/transfer/sets.cpp" line="191"/>
         <source>No valid name entered!</source>
         <translation>No valid name entered!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="205"/>
+        <location filename="../../src/transfer/sets.cpp" line="199"/>
         <source>Overwrite existing program?</source>
         <translation>Overwrite existing program?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="219"/>
-        <location filename="../../src/transfer/sets.cpp" line="229"/>
+        <location filename="../../src/transfer/sets.cpp" line="210"/>
+        <location filename="../../src/transfer/sets.cpp" line="220"/>
         <source>Could not access path!</source>
         <translation>Could not access path!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="224"/>
+        <location filename="../../src/transfer/sets.cpp" line="215"/>
         <source>Programs could not be saved!</source>
         <translation>Programs could not be saved!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="233"/>
+        <location filename="../../src/transfer/sets.cpp" line="224"/>
         <source>could not delete folder!</source>
         <translation>could not delete folder!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="264"/>
+        <location filename="../../src/transfer/sets.cpp" line="255"/>
         <source>Can not delete %1 programs</source>
         <translation>Can not delete %1 programs</translation>
     </message>
@@ -431,7 +431,7 @@
         <translation>Drive;Label;</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="108"/>
+        <location filename="../../src/transfer/drivewindows.cpp" line="106"/>
         <source>Select USB drive:</source>
         <translation>Select USB drive:</translation>
     </message>
@@ -444,104 +444,109 @@
     </message>
     <message>
         <location filename="../../src/transfer/pctransfer.cpp" line="74"/>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="67"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="66"/>
         <source>Overwrite existing file?</source>
         <translation>Overwrite existing file?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="83"/>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="137"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="82"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="134"/>
         <source>The selected USB stick is no longer available. Nothing was changed on it.</source>
         <translation>The selected USB stick is no longer available. Nothing was changed on it.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="89"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="88"/>
         <source>Export failed: programs.qpk could not be written to the USB stick.</source>
         <translation>Export failed: programs.qpk could not be written to the USB stick.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="99"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="98"/>
         <source>Export finished! USB stick can be ejected now and removed afterwards.</source>
         <translation>Export finished! USB stick can be ejected now and removed afterwards.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="114"/>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="119"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="112"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="117"/>
         <source>USB drive</source>
         <translation>USB drive</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="115"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="113"/>
         <source>No programs found on selected location</source>
         <translation>No programs found on selected location</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="134"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="131"/>
         <source>Delete existing file?</source>
         <translation>Delete existing file?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="155"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="148"/>
         <source>Preparing finished. USB Stick can be ejected now and removed afterwards.</source>
         <translation>Preparing finished. USB Stick can be ejected now and removed afterwards.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="157"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="150"/>
         <source>Preparing failed: the USB stick could not be prepared.</source>
         <translation>Preparing failed: the USB stick could not be prepared.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="91"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="77"/>
         <source>Export failed: the program files could not be written.</source>
         <translation>Export failed: the program files could not be written.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="99"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="85"/>
         <source>Export failed: the archive could not be created.</source>
         <translation>Export failed: the archive could not be created.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="133"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="122"/>
+        <source>The transfer could not start: transfer.lock in the program&apos;s data folder is not a lock file and could not be removed. Please remove it and try again.</source>
+        <translation>The transfer could not start: transfer.lock in the program&apos;s data folder is not a lock file and could not be removed. Please remove it and try again.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="126"/>
         <source>Another transfer is running. Please try again when it has finished.</source>
         <translation>Another transfer is running. Please try again when it has finished.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="140"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="135"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="148"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="143"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="167"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="162"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>Could not copy programs.qpk for selected device</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="173"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="168"/>
         <source>Could not delete programs.qpk</source>
         <translation>Could not delete programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="188"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="183"/>
         <source>Could not delete import folder</source>
         <translation>Could not delete import folder</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="192"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="187"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="198"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="193"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>The archive is damaged or holds no programs. The loaded programs were kept.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="202"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="197"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>Files of the archive that are too large to be programs were skipped.</translation>
     </message>
@@ -587,22 +592,22 @@
         <translation>Program name;</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="83"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="82"/>
         <source>The template program ./data/empty.xml could not be read. The Kelvane file was not imported.</source>
         <translation>The template program ./data/empty.xml could not be read. The Kelvane file was not imported.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="90"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="89"/>
         <source>Kelvane import: </source>
         <translation>Kelvane import: </translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="85"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="84"/>
         <source>The Kelvane file could not be read. The loaded programs were kept.</source>
         <translation>The Kelvane file could not be read. The loaded programs were kept.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="96"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="95"/>
         <source>The Kelvane file holds more programs than fit into the list. Only the first %1 were imported.</source>
         <translation>The Kelvane file holds more programs than fit into the list. Only the first %1 were imported.</translation>
     </message>

@@ -4,47 +4,47 @@
 <context>
     <name>T47progs</name>
     <message>
-        <location filename="../../src/app/popups.cpp" line="202"/>
+        <location filename="../../src/app/popups.cpp" line="233"/>
         <source>Only programs in the right table can be edited!</source>
         <translation>Seuls les programmes du tableau de droite peuvent être modifiés&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/editing/coolingwindow.cpp" line="19"/>
-        <location filename="../../src/editing/heatwindow.cpp" line="93"/>
-        <location filename="../../src/editing/predrywindow.cpp" line="39"/>
-        <location filename="../../src/editing/vacwindow.cpp" line="86"/>
+        <location filename="../../src/editing/coolingwindow.cpp" line="20"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="84"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="63"/>
+        <location filename="../../src/editing/vacwindow.cpp" line="80"/>
         <source>Enabled</source>
         <translation>Activé</translation>
     </message>
     <message>
-        <location filename="../../src/editing/coolingwindow.cpp" line="30"/>
-        <location filename="../../src/editing/coolingwindow.cpp" line="57"/>
+        <location filename="../../src/editing/coolingwindow.cpp" line="31"/>
+        <location filename="../../src/editing/coolingwindow.cpp" line="58"/>
         <source>Cooling</source>
         <translation>Refroidissement</translation>
     </message>
     <message>
-        <location filename="../../src/editing/predrywindow.cpp" line="57"/>
-        <location filename="../../src/editing/predrywindow.cpp" line="99"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="83"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="125"/>
         <source>Predry</source>
         <translation>Préséchage</translation>
     </message>
     <message>
-        <location filename="../../src/editing/vacwindow.cpp" line="50"/>
+        <location filename="../../src/editing/vacwindow.cpp" line="46"/>
         <source>1. Vacuum</source>
         <translation>1er vide</translation>
     </message>
     <message>
-        <location filename="../../src/editing/vacwindow.cpp" line="61"/>
+        <location filename="../../src/editing/vacwindow.cpp" line="56"/>
         <source>2. Vacuum</source>
         <translation>2e vide</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="91"/>
+        <location filename="../../src/programs/startup.cpp" line="102"/>
         <source>Could not create AppData directory!</source>
         <translation>Impossible de créer le dossier AppData&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="94"/>
+        <location filename="../../src/programs/startup.cpp" line="105"/>
         <source>Could not create Local directory!</source>
         <translation>Impossible de créer le dossier Local&#xa0;!</translation>
     </message>
@@ -126,70 +126,70 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="137"/>
-        <location filename="../../src/programs/startup.cpp" line="163"/>
+        <location filename="../../src/programs/startup.cpp" line="174"/>
         <source>Loaded programs</source>
         <translation>Programmes chargés</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="138"/>
-        <location filename="../../src/programs/startup.cpp" line="165"/>
+        <location filename="../../src/programs/startup.cpp" line="176"/>
         <source>Programs for editing</source>
         <translation>Programmes à modifier</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="171"/>
+        <location filename="../../src/app/menus.cpp" line="207"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="179"/>
+        <location filename="../../src/app/menus.cpp" line="175"/>
         <source>&lt;font size = 4 color = black &gt; Am Beispielhof 47, 98765 Musterstadt &lt;/font&gt;</source>
         <translation>&lt;font size = 4 color = black &gt; Am Beispielhof 47, 98765 Musterstadt &lt;/font&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="180"/>
+        <location filename="../../src/app/menus.cpp" line="176"/>
         <source>&lt;font size = 4 color = black &gt; Germany &lt;/font&gt;</source>
         <translation>&lt;font size = 4 color = black &gt; Allemagne &lt;/font&gt;</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="136"/>
-        <location filename="../../src/programs/startup.cpp" line="204"/>
+        <location filename="../../src/programs/startup.cpp" line="215"/>
         <source>opened program list: </source>
         <translation>Liste de programmes ouverte&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="211"/>
-        <location filename="../../src/tables/listops.cpp" line="198"/>
+        <location filename="../../src/programs/startup.cpp" line="222"/>
+        <location filename="../../src/tables/listops.cpp" line="196"/>
         <source>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</source>
         <translation>Le programme modèle ./data/empty.xml n&apos;a pas pu être lu. Les nouveaux programmes et les exportations ne sont pas possibles.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/programset.cpp" line="70"/>
+        <location filename="../../src/programs/programset.cpp" line="68"/>
         <source>The program file %1 could not be read. Only the programs before it were loaded.</source>
         <translation>Le fichier programme %1 n&apos;a pas pu être lu. Seuls les programmes qui le précèdent ont été chargés.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="233"/>
+        <location filename="../../src/programs/startup.cpp" line="244"/>
         <source>Could not create home working directory!</source>
         <translation>Impossible de créer le dossier de travail de l&apos;utilisateur&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="241"/>
+        <location filename="../../src/programs/startup.cpp" line="252"/>
         <source>Could not create home programs directory!</source>
         <translation>Impossible de créer le dossier des programmes de l&apos;utilisateur&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="274"/>
+        <location filename="../../src/programs/startup.cpp" line="284"/>
         <source>Could not create program directory!</source>
         <translation>Impossible de créer le dossier de programmes&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="276"/>
+        <location filename="../../src/programs/startup.cpp" line="286"/>
         <source>Could not copy programs!</source>
         <translation>Impossible de copier les programmes&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="328"/>
+        <location filename="../../src/programs/startup.cpp" line="338"/>
         <source>Save programs selection?</source>
         <translation>Enregistrer la sélection de programmes&#xa0;?</translation>
     </message>
@@ -199,59 +199,59 @@
         <translation>N°;Matériau;Nom</translation>
     </message>
     <message>
-        <location filename="../../src/tables/listops.cpp" line="107"/>
-        <location filename="../../src/tables/listops.cpp" line="134"/>
+        <location filename="../../src/tables/listops.cpp" line="110"/>
+        <location filename="../../src/tables/listops.cpp" line="137"/>
         <location filename="../../src/tables/tables.cpp" line="213"/>
         <source>All 300 program slots occupied!</source>
         <translation>Les 300 emplacements de programme sont occupés&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/tables/listops.cpp" line="192"/>
+        <location filename="../../src/tables/listops.cpp" line="191"/>
         <source>Please enter program name and material</source>
         <translation>Veuillez saisir le nom du programme et le matériau</translation>
     </message>
     <message>
-        <location filename="../../src/editing/heatwindow.cpp" line="56"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="51"/>
         <source>1. Heating</source>
         <translation>1er chauffage</translation>
     </message>
     <message>
-        <location filename="../../src/editing/heatwindow.cpp" line="68"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="62"/>
         <source>2. Heating</source>
         <translation>2e chauffage</translation>
     </message>
     <message>
-        <location filename="../../src/editing/heatwindow.cpp" line="119"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="110"/>
         <source>&lt;b&gt;PEAK</source>
         <translation>&lt;b&gt;MONTÉE</translation>
     </message>
     <message>
-        <location filename="../../src/editing/heatwindow.cpp" line="122"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="113"/>
         <source>&lt;b&gt;PLATEAU</source>
         <translation>&lt;b&gt;MAINTIEN</translation>
     </message>
     <message>
-        <location filename="../../src/editing/namewindow.cpp" line="39"/>
+        <location filename="../../src/editing/namewindow.cpp" line="38"/>
         <source>Same name for all languages</source>
         <translation>Même nom pour toutes les langues</translation>
     </message>
     <message>
-        <location filename="../../src/editing/namewindow.cpp" line="53"/>
-        <location filename="../../src/editing/namewindow.cpp" line="99"/>
-        <location filename="../../src/tables/listops.cpp" line="159"/>
+        <location filename="../../src/editing/namewindow.cpp" line="52"/>
+        <location filename="../../src/editing/namewindow.cpp" line="98"/>
+        <location filename="../../src/tables/listops.cpp" line="158"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
-        <location filename="../../src/editing/namewindow.cpp" line="68"/>
-        <location filename="../../src/tables/listops.cpp" line="149"/>
+        <location filename="../../src/editing/namewindow.cpp" line="67"/>
+        <location filename="../../src/tables/listops.cpp" line="148"/>
         <source>Material</source>
         <translation>Matériau</translation>
     </message>
     <message>
-        <location filename="../../src/editing/namewindow.cpp" line="72"/>
-        <location filename="../../src/tables/listops.cpp" line="144"/>
-        <location filename="../../src/tables/listops.cpp" line="173"/>
+        <location filename="../../src/editing/namewindow.cpp" line="71"/>
+        <location filename="../../src/tables/listops.cpp" line="172"/>
+        <location filename="../../src/tables/listops.cpp" line="177"/>
         <source>Program name</source>
         <translation>Nom du programme</translation>
     </message>
@@ -351,57 +351,57 @@
         <translation>Afficher les programmes préinstallés</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="56"/>
-        <location filename="../../src/transfer/sets.cpp" line="149"/>
-        <location filename="../../src/transfer/sets.cpp" line="282"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="55"/>
+        <location filename="../../src/transfer/sets.cpp" line="146"/>
+        <location filename="../../src/transfer/sets.cpp" line="272"/>
         <source>No program selected!</source>
         <translation>Aucun programme sélectionné&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="120"/>
+        <location filename="../../src/transfer/drivewindows.cpp" line="118"/>
         <location filename="../../src/transfer/pctransfer.cpp" line="58"/>
-        <location filename="../../src/transfer/sets.cpp" line="168"/>
+        <location filename="../../src/transfer/sets.cpp" line="165"/>
         <source>No programs in right table!</source>
         <translation>Aucun programme dans le tableau de droite&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="191"/>
+        <location filename="../../src/transfer/sets.cpp" line="185"/>
         <source>_ not allowed as first character of name</source>
         <translation>_ n&apos;est pas autorisé comme premier caractère du nom</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="194"/>
+        <location filename="../../src/transfer/sets.cpp" line="188"/>
         <source>not allowed in filename!</source>
         <translation>non autorisés dans le nom de fichier&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="197"/>
+        <location filename="../../src/transfer/sets.cpp" line="191"/>
         <source>No valid name entered!</source>
         <translation>Aucun nom valide saisi&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="205"/>
+        <location filename="../../src/transfer/sets.cpp" line="199"/>
         <source>Overwrite existing program?</source>
         <translation>Écraser le programme existant&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="219"/>
-        <location filename="../../src/transfer/sets.cpp" line="229"/>
+        <location filename="../../src/transfer/sets.cpp" line="210"/>
+        <location filename="../../src/transfer/sets.cpp" line="220"/>
         <source>Could not access path!</source>
         <translation>Impossible d&apos;accéder au chemin&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="224"/>
+        <location filename="../../src/transfer/sets.cpp" line="215"/>
         <source>Programs could not be saved!</source>
         <translation>Impossible d&apos;enregistrer les programmes&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="233"/>
+        <location filename="../../src/transfer/sets.cpp" line="224"/>
         <source>could not delete folder!</source>
         <translation>impossible de supprimer le dossier&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="264"/>
+        <location filename="../../src/transfer/sets.cpp" line="255"/>
         <source>Can not delete %1 programs</source>
         <translation>Impossible de supprimer les programmes %1</translation>
     </message>
@@ -431,7 +431,7 @@
         <translation>Lecteur;Nom;</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="108"/>
+        <location filename="../../src/transfer/drivewindows.cpp" line="106"/>
         <source>Select USB drive:</source>
         <translation>Sélectionner la clé USB&#xa0;:</translation>
     </message>
@@ -444,104 +444,109 @@
     </message>
     <message>
         <location filename="../../src/transfer/pctransfer.cpp" line="74"/>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="67"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="66"/>
         <source>Overwrite existing file?</source>
         <translation>Écraser le fichier existant&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="83"/>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="137"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="82"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="134"/>
         <source>The selected USB stick is no longer available. Nothing was changed on it.</source>
         <translation>La clé USB sélectionnée n&apos;est plus disponible. Rien n&apos;y a été modifié.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="89"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="88"/>
         <source>Export failed: programs.qpk could not be written to the USB stick.</source>
         <translation>Échec de l&apos;exportation&#xa0;: programs.qpk n&apos;a pas pu être écrit sur la clé USB.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="99"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="98"/>
         <source>Export finished! USB stick can be ejected now and removed afterwards.</source>
         <translation>Exportation terminée&#xa0;! La clé USB peut maintenant être éjectée, puis retirée.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="114"/>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="119"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="112"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="117"/>
         <source>USB drive</source>
         <translation>Clé USB</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="115"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="113"/>
         <source>No programs found on selected location</source>
         <translation>Aucun programme trouvé à l&apos;emplacement sélectionné</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="134"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="131"/>
         <source>Delete existing file?</source>
         <translation>Supprimer le fichier existant&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="155"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="148"/>
         <source>Preparing finished. USB Stick can be ejected now and removed afterwards.</source>
         <translation>Préparation terminée. La clé USB peut maintenant être éjectée, puis retirée.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="157"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="150"/>
         <source>Preparing failed: the USB stick could not be prepared.</source>
         <translation>Échec de la préparation&#xa0;: la clé USB n&apos;a pas pu être préparée.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="91"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="77"/>
         <source>Export failed: the program files could not be written.</source>
         <translation>Échec de l&apos;exportation&#xa0;: les fichiers de programme n&apos;ont pas pu être écrits.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="99"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="85"/>
         <source>Export failed: the archive could not be created.</source>
         <translation>Échec de l&apos;exportation&#xa0;: l&apos;archive n&apos;a pas pu être créée.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="133"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="122"/>
+        <source>The transfer could not start: transfer.lock in the program&apos;s data folder is not a lock file and could not be removed. Please remove it and try again.</source>
+        <translation>Le transfert n&apos;a pas pu commencer : transfer.lock dans le dossier de données du programme n&apos;est pas un fichier de verrou et n&apos;a pas pu être supprimé. Veuillez le supprimer et réessayer.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="126"/>
         <source>Another transfer is running. Please try again when it has finished.</source>
         <translation>Un autre transfert est en cours. Veuillez réessayer lorsqu&apos;il sera terminé.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="140"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="135"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>L&apos;archive ne peut pas être lue sur cet ordinateur&#xa0;: la bibliothèque d&apos;archives est absente. Les programmes chargés ont été conservés.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="148"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="143"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>L&apos;archive est trop volumineuse ou contient trop de fichiers pour être un jeu de programmes. Les programmes chargés ont été conservés.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="167"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="162"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>Impossible de copier programs.qpk depuis le périphérique sélectionné</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="173"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="168"/>
         <source>Could not delete programs.qpk</source>
         <translation>Impossible de supprimer programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="188"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="183"/>
         <source>Could not delete import folder</source>
         <translation>Impossible de supprimer le dossier d&apos;importation</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="192"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="187"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>Les programmes n&apos;ont pas pu être extraits entièrement (le disque est-il plein&#xa0;?). Les programmes chargés ont été conservés.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="198"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="193"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>L&apos;archive est endommagée ou ne contient aucun programme. Les programmes chargés ont été conservés.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="202"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="197"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>Les fichiers de l&apos;archive trop volumineux pour être des programmes ont été ignorés.</translation>
     </message>
@@ -587,22 +592,22 @@
         <translation>Nom du programme;</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="83"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="82"/>
         <source>The template program ./data/empty.xml could not be read. The Kelvane file was not imported.</source>
         <translation>Le programme modèle ./data/empty.xml n&apos;a pas pu être lu. Le fichier Kelvane n&apos;a pas été importé.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="90"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="89"/>
         <source>Kelvane import: </source>
         <translation>Importation Kelvane&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="85"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="84"/>
         <source>The Kelvane file could not be read. The loaded programs were kept.</source>
         <translation>Impossible de lire le fichier Kelvane. Les programmes chargés ont été conservés.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="96"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="95"/>
         <source>The Kelvane file holds more programs than fit into the list. Only the first %1 were imported.</source>
         <translation>Le fichier Kelvane contient plus de programmes que la liste ne peut en contenir. Seuls les %1 premiers ont été importés.</translation>
     </message>

@@ -4,47 +4,47 @@
 <context>
     <name>T47progs</name>
     <message>
-        <location filename="../../src/app/popups.cpp" line="202"/>
+        <location filename="../../src/app/popups.cpp" line="233"/>
         <source>Only programs in the right table can be edited!</source>
         <translation>Si possono modificare solo i programmi della tabella di destra!</translation>
     </message>
     <message>
-        <location filename="../../src/editing/coolingwindow.cpp" line="19"/>
-        <location filename="../../src/editing/heatwindow.cpp" line="93"/>
-        <location filename="../../src/editing/predrywindow.cpp" line="39"/>
-        <location filename="../../src/editing/vacwindow.cpp" line="86"/>
+        <location filename="../../src/editing/coolingwindow.cpp" line="20"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="84"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="63"/>
+        <location filename="../../src/editing/vacwindow.cpp" line="80"/>
         <source>Enabled</source>
         <translation>Attivato</translation>
     </message>
     <message>
-        <location filename="../../src/editing/coolingwindow.cpp" line="30"/>
-        <location filename="../../src/editing/coolingwindow.cpp" line="57"/>
+        <location filename="../../src/editing/coolingwindow.cpp" line="31"/>
+        <location filename="../../src/editing/coolingwindow.cpp" line="58"/>
         <source>Cooling</source>
         <translation>Raffreddamento</translation>
     </message>
     <message>
-        <location filename="../../src/editing/predrywindow.cpp" line="57"/>
-        <location filename="../../src/editing/predrywindow.cpp" line="99"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="83"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="125"/>
         <source>Predry</source>
         <translation>Preessiccazione</translation>
     </message>
     <message>
-        <location filename="../../src/editing/vacwindow.cpp" line="50"/>
+        <location filename="../../src/editing/vacwindow.cpp" line="46"/>
         <source>1. Vacuum</source>
         <translation>1º vuoto</translation>
     </message>
     <message>
-        <location filename="../../src/editing/vacwindow.cpp" line="61"/>
+        <location filename="../../src/editing/vacwindow.cpp" line="56"/>
         <source>2. Vacuum</source>
         <translation>2º vuoto</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="91"/>
+        <location filename="../../src/programs/startup.cpp" line="102"/>
         <source>Could not create AppData directory!</source>
         <translation>Impossibile creare la cartella AppData!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="94"/>
+        <location filename="../../src/programs/startup.cpp" line="105"/>
         <source>Could not create Local directory!</source>
         <translation>Impossibile creare la cartella Local!</translation>
     </message>
@@ -126,70 +126,70 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="137"/>
-        <location filename="../../src/programs/startup.cpp" line="163"/>
+        <location filename="../../src/programs/startup.cpp" line="174"/>
         <source>Loaded programs</source>
         <translation>Programmi caricati</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="138"/>
-        <location filename="../../src/programs/startup.cpp" line="165"/>
+        <location filename="../../src/programs/startup.cpp" line="176"/>
         <source>Programs for editing</source>
         <translation>Programmi da modificare</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="171"/>
+        <location filename="../../src/app/menus.cpp" line="207"/>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="179"/>
+        <location filename="../../src/app/menus.cpp" line="175"/>
         <source>&lt;font size = 4 color = black &gt; Am Beispielhof 47, 98765 Musterstadt &lt;/font&gt;</source>
         <translation>&lt;font size = 4 color = black &gt; Am Beispielhof 47, 98765 Musterstadt &lt;/font&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="180"/>
+        <location filename="../../src/app/menus.cpp" line="176"/>
         <source>&lt;font size = 4 color = black &gt; Germany &lt;/font&gt;</source>
         <translation>&lt;font size = 4 color = black &gt; Germania &lt;/font&gt;</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="136"/>
-        <location filename="../../src/programs/startup.cpp" line="204"/>
+        <location filename="../../src/programs/startup.cpp" line="215"/>
         <source>opened program list: </source>
         <translation>Elenco programmi aperto: </translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="211"/>
-        <location filename="../../src/tables/listops.cpp" line="198"/>
+        <location filename="../../src/programs/startup.cpp" line="222"/>
+        <location filename="../../src/tables/listops.cpp" line="196"/>
         <source>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</source>
         <translation>Impossibile leggere il programma modello ./data/empty.xml. Non è possibile creare nuovi programmi né esportare.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/programset.cpp" line="70"/>
+        <location filename="../../src/programs/programset.cpp" line="68"/>
         <source>The program file %1 could not be read. Only the programs before it were loaded.</source>
         <translation>Impossibile leggere il file di programma %1. Sono stati caricati solo i programmi precedenti.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="233"/>
+        <location filename="../../src/programs/startup.cpp" line="244"/>
         <source>Could not create home working directory!</source>
         <translation>Impossibile creare la cartella di lavoro dell&apos;utente!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="241"/>
+        <location filename="../../src/programs/startup.cpp" line="252"/>
         <source>Could not create home programs directory!</source>
         <translation>Impossibile creare la cartella dei programmi dell&apos;utente!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="274"/>
+        <location filename="../../src/programs/startup.cpp" line="284"/>
         <source>Could not create program directory!</source>
         <translation>Impossibile creare la cartella dei programmi!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="276"/>
+        <location filename="../../src/programs/startup.cpp" line="286"/>
         <source>Could not copy programs!</source>
         <translation>Impossibile copiare i programmi!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="328"/>
+        <location filename="../../src/programs/startup.cpp" line="338"/>
         <source>Save programs selection?</source>
         <translation>Salvare la selezione di programmi?</translation>
     </message>
@@ -199,59 +199,59 @@
         <translation>N.;Materiale;Nome</translation>
     </message>
     <message>
-        <location filename="../../src/tables/listops.cpp" line="107"/>
-        <location filename="../../src/tables/listops.cpp" line="134"/>
+        <location filename="../../src/tables/listops.cpp" line="110"/>
+        <location filename="../../src/tables/listops.cpp" line="137"/>
         <location filename="../../src/tables/tables.cpp" line="213"/>
         <source>All 300 program slots occupied!</source>
         <translation>Tutti i 300 posti programma sono occupati!</translation>
     </message>
     <message>
-        <location filename="../../src/tables/listops.cpp" line="192"/>
+        <location filename="../../src/tables/listops.cpp" line="191"/>
         <source>Please enter program name and material</source>
         <translation>Inserire il nome del programma e il materiale</translation>
     </message>
     <message>
-        <location filename="../../src/editing/heatwindow.cpp" line="56"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="51"/>
         <source>1. Heating</source>
         <translation>1º riscaldamento</translation>
     </message>
     <message>
-        <location filename="../../src/editing/heatwindow.cpp" line="68"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="62"/>
         <source>2. Heating</source>
         <translation>2º riscaldamento</translation>
     </message>
     <message>
-        <location filename="../../src/editing/heatwindow.cpp" line="119"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="110"/>
         <source>&lt;b&gt;PEAK</source>
         <translation>&lt;b&gt;SALITA</translation>
     </message>
     <message>
-        <location filename="../../src/editing/heatwindow.cpp" line="122"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="113"/>
         <source>&lt;b&gt;PLATEAU</source>
         <translation>&lt;b&gt;MANTENIMENTO</translation>
     </message>
     <message>
-        <location filename="../../src/editing/namewindow.cpp" line="39"/>
+        <location filename="../../src/editing/namewindow.cpp" line="38"/>
         <source>Same name for all languages</source>
         <translation>Stesso nome per tutte le lingue</translation>
     </message>
     <message>
-        <location filename="../../src/editing/namewindow.cpp" line="53"/>
-        <location filename="../../src/editing/namewindow.cpp" line="99"/>
-        <location filename="../../src/tables/listops.cpp" line="159"/>
+        <location filename="../../src/editing/namewindow.cpp" line="52"/>
+        <location filename="../../src/editing/namewindow.cpp" line="98"/>
+        <location filename="../../src/tables/listops.cpp" line="158"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
     <message>
-        <location filename="../../src/editing/namewindow.cpp" line="68"/>
-        <location filename="../../src/tables/listops.cpp" line="149"/>
+        <location filename="../../src/editing/namewindow.cpp" line="67"/>
+        <location filename="../../src/tables/listops.cpp" line="148"/>
         <source>Material</source>
         <translation>Materiale</translation>
     </message>
     <message>
-        <location filename="../../src/editing/namewindow.cpp" line="72"/>
-        <location filename="../../src/tables/listops.cpp" line="144"/>
-        <location filename="../../src/tables/listops.cpp" line="173"/>
+        <location filename="../../src/editing/namewindow.cpp" line="71"/>
+        <location filename="../../src/tables/listops.cpp" line="172"/>
+        <location filename="../../src/tables/listops.cpp" line="177"/>
         <source>Program name</source>
         <translation>Nome del programma</translation>
     </message>
@@ -351,57 +351,57 @@
         <translation>Mostra programmi preinstallati</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="56"/>
-        <location filename="../../src/transfer/sets.cpp" line="149"/>
-        <location filename="../../src/transfer/sets.cpp" line="282"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="55"/>
+        <location filename="../../src/transfer/sets.cpp" line="146"/>
+        <location filename="../../src/transfer/sets.cpp" line="272"/>
         <source>No program selected!</source>
         <translation>Nessun programma selezionato!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="120"/>
+        <location filename="../../src/transfer/drivewindows.cpp" line="118"/>
         <location filename="../../src/transfer/pctransfer.cpp" line="58"/>
-        <location filename="../../src/transfer/sets.cpp" line="168"/>
+        <location filename="../../src/transfer/sets.cpp" line="165"/>
         <source>No programs in right table!</source>
         <translation>Nessun programma nella tabella di destra!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="191"/>
+        <location filename="../../src/transfer/sets.cpp" line="185"/>
         <source>_ not allowed as first character of name</source>
         <translation>_ non è consentito come primo carattere del nome</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="194"/>
+        <location filename="../../src/transfer/sets.cpp" line="188"/>
         <source>not allowed in filename!</source>
         <translation>non consentiti nel nome del file!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="197"/>
+        <location filename="../../src/transfer/sets.cpp" line="191"/>
         <source>No valid name entered!</source>
         <translation>Nessun nome valido inserito!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="205"/>
+        <location filename="../../src/transfer/sets.cpp" line="199"/>
         <source>Overwrite existing program?</source>
         <translation>Sovrascrivere il programma esistente?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="219"/>
-        <location filename="../../src/transfer/sets.cpp" line="229"/>
+        <location filename="../../src/transfer/sets.cpp" line="210"/>
+        <location filename="../../src/transfer/sets.cpp" line="220"/>
         <source>Could not access path!</source>
         <translation>Impossibile accedere al percorso!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="224"/>
+        <location filename="../../src/transfer/sets.cpp" line="215"/>
         <source>Programs could not be saved!</source>
         <translation>Impossibile salvare i programmi!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="233"/>
+        <location filename="../../src/transfer/sets.cpp" line="224"/>
         <source>could not delete folder!</source>
         <translation>impossibile eliminare la cartella!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="264"/>
+        <location filename="../../src/transfer/sets.cpp" line="255"/>
         <source>Can not delete %1 programs</source>
         <translation>Impossibile eliminare i programmi %1</translation>
     </message>
@@ -431,7 +431,7 @@
         <translation>Unità;Etichetta;</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="108"/>
+        <location filename="../../src/transfer/drivewindows.cpp" line="106"/>
         <source>Select USB drive:</source>
         <translation>Seleziona la chiavetta USB:</translation>
     </message>
@@ -444,104 +444,109 @@
     </message>
     <message>
         <location filename="../../src/transfer/pctransfer.cpp" line="74"/>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="67"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="66"/>
         <source>Overwrite existing file?</source>
         <translation>Sovrascrivere il file esistente?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="83"/>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="137"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="82"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="134"/>
         <source>The selected USB stick is no longer available. Nothing was changed on it.</source>
         <translation>La chiavetta USB selezionata non è più disponibile. Su di essa non è stato modificato nulla.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="89"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="88"/>
         <source>Export failed: programs.qpk could not be written to the USB stick.</source>
         <translation>Esportazione non riuscita: impossibile scrivere programs.qpk sulla chiavetta USB.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="99"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="98"/>
         <source>Export finished! USB stick can be ejected now and removed afterwards.</source>
         <translation>Esportazione completata! Ora è possibile espellere la chiavetta USB e poi rimuoverla.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="114"/>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="119"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="112"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="117"/>
         <source>USB drive</source>
         <translation>Chiavetta USB</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="115"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="113"/>
         <source>No programs found on selected location</source>
         <translation>Nessun programma trovato nella posizione selezionata</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="134"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="131"/>
         <source>Delete existing file?</source>
         <translation>Eliminare il file esistente?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="155"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="148"/>
         <source>Preparing finished. USB Stick can be ejected now and removed afterwards.</source>
         <translation>Preparazione completata. Ora è possibile espellere la chiavetta USB e poi rimuoverla.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="157"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="150"/>
         <source>Preparing failed: the USB stick could not be prepared.</source>
         <translation>Preparazione non riuscita: impossibile preparare la chiavetta USB.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="91"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="77"/>
         <source>Export failed: the program files could not be written.</source>
         <translation>Esportazione non riuscita: impossibile scrivere i file dei programmi.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="99"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="85"/>
         <source>Export failed: the archive could not be created.</source>
         <translation>Esportazione non riuscita: impossibile creare l&apos;archivio.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="133"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="122"/>
+        <source>The transfer could not start: transfer.lock in the program&apos;s data folder is not a lock file and could not be removed. Please remove it and try again.</source>
+        <translation>Il trasferimento non è potuto iniziare: transfer.lock nella cartella dati del programma non è un file di blocco e non è stato possibile rimuoverlo. Rimuoverlo e riprovare.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="126"/>
         <source>Another transfer is running. Please try again when it has finished.</source>
         <translation>È in corso un altro trasferimento. Riprovare al termine.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="140"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="135"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>L&apos;archivio non può essere letto su questo computer: manca la libreria degli archivi. I programmi caricati sono stati conservati.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="148"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="143"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>L&apos;archivio è troppo grande o contiene troppi file per essere un gruppo di programmi. I programmi caricati sono stati conservati.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="167"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="162"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>Impossibile copiare programs.qpk dal dispositivo selezionato</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="173"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="168"/>
         <source>Could not delete programs.qpk</source>
         <translation>Impossibile eliminare programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="188"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="183"/>
         <source>Could not delete import folder</source>
         <translation>Impossibile eliminare la cartella di importazione</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="192"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="187"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>Non è stato possibile estrarre completamente i programmi (il disco è pieno?). I programmi caricati sono stati conservati.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="198"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="193"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>L&apos;archivio è danneggiato o non contiene programmi. I programmi caricati sono stati conservati.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="202"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="197"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>I file dell&apos;archivio troppo grandi per essere programmi sono stati ignorati.</translation>
     </message>
@@ -587,22 +592,22 @@
         <translation>Nome del programma;</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="83"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="82"/>
         <source>The template program ./data/empty.xml could not be read. The Kelvane file was not imported.</source>
         <translation>Impossibile leggere il programma modello ./data/empty.xml. Il file Kelvane non è stato importato.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="90"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="89"/>
         <source>Kelvane import: </source>
         <translation>Importazione Kelvane: </translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="85"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="84"/>
         <source>The Kelvane file could not be read. The loaded programs were kept.</source>
         <translation>Impossibile leggere il file Kelvane. I programmi caricati sono stati conservati.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="96"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="95"/>
         <source>The Kelvane file holds more programs than fit into the list. Only the first %1 were imported.</source>
         <translation>Il file Kelvane contiene più programmi di quanti ne entrino nell&apos;elenco. Sono stati importati solo i primi %1.</translation>
     </message>

@@ -4,47 +4,47 @@
 <context>
     <name>T47progs</name>
     <message>
-        <location filename="../../src/app/popups.cpp" line="202"/>
+        <location filename="../../src/app/popups.cpp" line="233"/>
         <source>Only programs in the right table can be edited!</source>
         <translation>只能编辑右侧表格中的程序！</translation>
     </message>
     <message>
-        <location filename="../../src/editing/coolingwindow.cpp" line="19"/>
-        <location filename="../../src/editing/heatwindow.cpp" line="93"/>
-        <location filename="../../src/editing/predrywindow.cpp" line="39"/>
-        <location filename="../../src/editing/vacwindow.cpp" line="86"/>
+        <location filename="../../src/editing/coolingwindow.cpp" line="20"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="84"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="63"/>
+        <location filename="../../src/editing/vacwindow.cpp" line="80"/>
         <source>Enabled</source>
         <translation>启用</translation>
     </message>
     <message>
-        <location filename="../../src/editing/coolingwindow.cpp" line="30"/>
-        <location filename="../../src/editing/coolingwindow.cpp" line="57"/>
+        <location filename="../../src/editing/coolingwindow.cpp" line="31"/>
+        <location filename="../../src/editing/coolingwindow.cpp" line="58"/>
         <source>Cooling</source>
         <translation>冷却</translation>
     </message>
     <message>
-        <location filename="../../src/editing/predrywindow.cpp" line="57"/>
-        <location filename="../../src/editing/predrywindow.cpp" line="99"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="83"/>
+        <location filename="../../src/editing/predrywindow.cpp" line="125"/>
         <source>Predry</source>
         <translation>预干燥</translation>
     </message>
     <message>
-        <location filename="../../src/editing/vacwindow.cpp" line="50"/>
+        <location filename="../../src/editing/vacwindow.cpp" line="46"/>
         <source>1. Vacuum</source>
         <translation>第一次真空</translation>
     </message>
     <message>
-        <location filename="../../src/editing/vacwindow.cpp" line="61"/>
+        <location filename="../../src/editing/vacwindow.cpp" line="56"/>
         <source>2. Vacuum</source>
         <translation>第二次真空</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="91"/>
+        <location filename="../../src/programs/startup.cpp" line="102"/>
         <source>Could not create AppData directory!</source>
         <translation>无法创建 AppData 目录！</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="94"/>
+        <location filename="../../src/programs/startup.cpp" line="105"/>
         <source>Could not create Local directory!</source>
         <translation>无法创建 Local 目录！</translation>
     </message>
@@ -126,70 +126,70 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="137"/>
-        <location filename="../../src/programs/startup.cpp" line="163"/>
+        <location filename="../../src/programs/startup.cpp" line="174"/>
         <source>Loaded programs</source>
         <translation>已加载的程序</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="138"/>
-        <location filename="../../src/programs/startup.cpp" line="165"/>
+        <location filename="../../src/programs/startup.cpp" line="176"/>
         <source>Programs for editing</source>
         <translation>待编辑的程序</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="171"/>
+        <location filename="../../src/app/menus.cpp" line="207"/>
         <source>About</source>
         <translation>关于</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="179"/>
+        <location filename="../../src/app/menus.cpp" line="175"/>
         <source>&lt;font size = 4 color = black &gt; Am Beispielhof 47, 98765 Musterstadt &lt;/font&gt;</source>
         <translation>&lt;font size = 4 color = black &gt; Am Beispielhof 47, 98765 Musterstadt &lt;/font&gt;</translation>
     </message>
     <message>
-        <location filename="../../src/app/menus.cpp" line="180"/>
+        <location filename="../../src/app/menus.cpp" line="176"/>
         <source>&lt;font size = 4 color = black &gt; Germany &lt;/font&gt;</source>
         <translation>&lt;font size = 4 color = black &gt; 德国 &lt;/font&gt;</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="136"/>
-        <location filename="../../src/programs/startup.cpp" line="204"/>
+        <location filename="../../src/programs/startup.cpp" line="215"/>
         <source>opened program list: </source>
         <translation>已打开的程序列表：</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="211"/>
-        <location filename="../../src/tables/listops.cpp" line="198"/>
+        <location filename="../../src/programs/startup.cpp" line="222"/>
+        <location filename="../../src/tables/listops.cpp" line="196"/>
         <source>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</source>
         <translation>无法读取模板程序 ./data/empty.xml。无法新建程序，也无法导出。</translation>
     </message>
     <message>
-        <location filename="../../src/programs/programset.cpp" line="70"/>
+        <location filename="../../src/programs/programset.cpp" line="68"/>
         <source>The program file %1 could not be read. Only the programs before it were loaded.</source>
         <translation>无法读取程序文件 %1。仅加载了它之前的程序。</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="233"/>
+        <location filename="../../src/programs/startup.cpp" line="244"/>
         <source>Could not create home working directory!</source>
         <translation>无法创建用户工作目录！</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="241"/>
+        <location filename="../../src/programs/startup.cpp" line="252"/>
         <source>Could not create home programs directory!</source>
         <translation>无法创建用户程序目录！</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="274"/>
+        <location filename="../../src/programs/startup.cpp" line="284"/>
         <source>Could not create program directory!</source>
         <translation>无法创建程序目录！</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="276"/>
+        <location filename="../../src/programs/startup.cpp" line="286"/>
         <source>Could not copy programs!</source>
         <translation>无法复制程序！</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="328"/>
+        <location filename="../../src/programs/startup.cpp" line="338"/>
         <source>Save programs selection?</source>
         <translation>保存右侧表格中的程序？</translation>
     </message>
@@ -199,59 +199,59 @@
         <translation>编号;材料;名称</translation>
     </message>
     <message>
-        <location filename="../../src/tables/listops.cpp" line="107"/>
-        <location filename="../../src/tables/listops.cpp" line="134"/>
+        <location filename="../../src/tables/listops.cpp" line="110"/>
+        <location filename="../../src/tables/listops.cpp" line="137"/>
         <location filename="../../src/tables/tables.cpp" line="213"/>
         <source>All 300 program slots occupied!</source>
         <translation>全部 300 个程序位置均已占用！</translation>
     </message>
     <message>
-        <location filename="../../src/tables/listops.cpp" line="192"/>
+        <location filename="../../src/tables/listops.cpp" line="191"/>
         <source>Please enter program name and material</source>
         <translation>请输入程序名称和材料</translation>
     </message>
     <message>
-        <location filename="../../src/editing/heatwindow.cpp" line="56"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="51"/>
         <source>1. Heating</source>
         <translation>第一次加热</translation>
     </message>
     <message>
-        <location filename="../../src/editing/heatwindow.cpp" line="68"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="62"/>
         <source>2. Heating</source>
         <translation>第二次加热</translation>
     </message>
     <message>
-        <location filename="../../src/editing/heatwindow.cpp" line="119"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="110"/>
         <source>&lt;b&gt;PEAK</source>
         <translation>&lt;b&gt;升温</translation>
     </message>
     <message>
-        <location filename="../../src/editing/heatwindow.cpp" line="122"/>
+        <location filename="../../src/editing/heatwindow.cpp" line="113"/>
         <source>&lt;b&gt;PLATEAU</source>
         <translation>&lt;b&gt;保温</translation>
     </message>
     <message>
-        <location filename="../../src/editing/namewindow.cpp" line="39"/>
+        <location filename="../../src/editing/namewindow.cpp" line="38"/>
         <source>Same name for all languages</source>
         <translation>所有语言使用相同名称</translation>
     </message>
     <message>
-        <location filename="../../src/editing/namewindow.cpp" line="53"/>
-        <location filename="../../src/editing/namewindow.cpp" line="99"/>
-        <location filename="../../src/tables/listops.cpp" line="159"/>
+        <location filename="../../src/editing/namewindow.cpp" line="52"/>
+        <location filename="../../src/editing/namewindow.cpp" line="98"/>
+        <location filename="../../src/tables/listops.cpp" line="158"/>
         <source>Name</source>
         <translation>名称</translation>
     </message>
     <message>
-        <location filename="../../src/editing/namewindow.cpp" line="68"/>
-        <location filename="../../src/tables/listops.cpp" line="149"/>
+        <location filename="../../src/editing/namewindow.cpp" line="67"/>
+        <location filename="../../src/tables/listops.cpp" line="148"/>
         <source>Material</source>
         <translation>材料</translation>
     </message>
     <message>
-        <location filename="../../src/editing/namewindow.cpp" line="72"/>
-        <location filename="../../src/tables/listops.cpp" line="144"/>
-        <location filename="../../src/tables/listops.cpp" line="173"/>
+        <location filename="../../src/editing/namewindow.cpp" line="71"/>
+        <location filename="../../src/tables/listops.cpp" line="172"/>
+        <location filename="../../src/tables/listops.cpp" line="177"/>
         <source>Program name</source>
         <translation>程序名称</translation>
     </message>
@@ -351,57 +351,57 @@
         <translation>显示预装程序</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="56"/>
-        <location filename="../../src/transfer/sets.cpp" line="149"/>
-        <location filename="../../src/transfer/sets.cpp" line="282"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="55"/>
+        <location filename="../../src/transfer/sets.cpp" line="146"/>
+        <location filename="../../src/transfer/sets.cpp" line="272"/>
         <source>No program selected!</source>
         <translation>未选择程序！</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="120"/>
+        <location filename="../../src/transfer/drivewindows.cpp" line="118"/>
         <location filename="../../src/transfer/pctransfer.cpp" line="58"/>
-        <location filename="../../src/transfer/sets.cpp" line="168"/>
+        <location filename="../../src/transfer/sets.cpp" line="165"/>
         <source>No programs in right table!</source>
         <translation>右侧表格中没有程序！</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="191"/>
+        <location filename="../../src/transfer/sets.cpp" line="185"/>
         <source>_ not allowed as first character of name</source>
         <translation>名称的第一个字符不能是 _</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="194"/>
+        <location filename="../../src/transfer/sets.cpp" line="188"/>
         <source>not allowed in filename!</source>
         <translation>不允许出现在文件名中！</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="197"/>
+        <location filename="../../src/transfer/sets.cpp" line="191"/>
         <source>No valid name entered!</source>
         <translation>未输入有效名称！</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="205"/>
+        <location filename="../../src/transfer/sets.cpp" line="199"/>
         <source>Overwrite existing program?</source>
         <translation>覆盖现有程序？</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="219"/>
-        <location filename="../../src/transfer/sets.cpp" line="229"/>
+        <location filename="../../src/transfer/sets.cpp" line="210"/>
+        <location filename="../../src/transfer/sets.cpp" line="220"/>
         <source>Could not access path!</source>
         <translation>无法访问路径！</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="224"/>
+        <location filename="../../src/transfer/sets.cpp" line="215"/>
         <source>Programs could not be saved!</source>
         <translation>无法保存程序！</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="233"/>
+        <location filename="../../src/transfer/sets.cpp" line="224"/>
         <source>could not delete folder!</source>
         <translation>无法删除文件夹！</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="264"/>
+        <location filename="../../src/transfer/sets.cpp" line="255"/>
         <source>Can not delete %1 programs</source>
         <translation>无法删除 %1 程序</translation>
     </message>
@@ -431,7 +431,7 @@
         <translation>驱动器;标签;</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/drivewindows.cpp" line="108"/>
+        <location filename="../../src/transfer/drivewindows.cpp" line="106"/>
         <source>Select USB drive:</source>
         <translation>选择 U 盘：</translation>
     </message>
@@ -444,104 +444,109 @@
     </message>
     <message>
         <location filename="../../src/transfer/pctransfer.cpp" line="74"/>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="67"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="66"/>
         <source>Overwrite existing file?</source>
         <translation>覆盖现有文件？</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="83"/>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="137"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="82"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="134"/>
         <source>The selected USB stick is no longer available. Nothing was changed on it.</source>
         <translation>所选 U 盘已不可用。U 盘上的内容未作任何更改。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="89"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="88"/>
         <source>Export failed: programs.qpk could not be written to the USB stick.</source>
         <translation>导出失败：无法将 programs.qpk 写入 U 盘。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="99"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="98"/>
         <source>Export finished! USB stick can be ejected now and removed afterwards.</source>
         <translation>导出完成！现在可以弹出 U 盘，然后将其拔下。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="114"/>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="119"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="112"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="117"/>
         <source>USB drive</source>
         <translation>U 盘</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="115"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="113"/>
         <source>No programs found on selected location</source>
         <translation>在所选位置未找到程序</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="134"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="131"/>
         <source>Delete existing file?</source>
         <translation>删除现有文件？</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="155"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="148"/>
         <source>Preparing finished. USB Stick can be ejected now and removed afterwards.</source>
         <translation>准备完成。现在可以弹出 U 盘，然后将其拔下。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/usbtransfer.cpp" line="157"/>
+        <location filename="../../src/transfer/usbtransfer.cpp" line="150"/>
         <source>Preparing failed: the USB stick could not be prepared.</source>
         <translation>准备失败：无法准备 U 盘。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="91"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="77"/>
         <source>Export failed: the program files could not be written.</source>
         <translation>导出失败：无法写入程序文件。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="99"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="85"/>
         <source>Export failed: the archive could not be created.</source>
         <translation>导出失败：无法创建程序包。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="133"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="122"/>
+        <source>The transfer could not start: transfer.lock in the program&apos;s data folder is not a lock file and could not be removed. Please remove it and try again.</source>
+        <translation>无法开始传输：程序数据文件夹中的 transfer.lock 不是锁文件，且无法删除。请将其删除后重试。</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="126"/>
         <source>Another transfer is running. Please try again when it has finished.</source>
         <translation>另一个传输正在进行。请在其完成后重试。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="140"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="135"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>无法在此计算机上读取程序包：缺少归档库。已保留已加载的程序。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="148"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="143"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>程序包过大或包含的文件过多，不是有效的程序组。已保留已加载的程序。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="167"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="162"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>无法从所选设备复制 programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="173"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="168"/>
         <source>Could not delete programs.qpk</source>
         <translation>无法删除 programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="188"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="183"/>
         <source>Could not delete import folder</source>
         <translation>无法删除导入文件夹</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="192"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="187"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>无法完整解压程序（磁盘是否已满？）。已保留已加载的程序。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="198"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="193"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>程序包已损坏或不包含程序。已保留已加载的程序。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="202"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="197"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>程序包中过大、不可能是程序的文件已被跳过。</translation>
     </message>
@@ -587,22 +592,22 @@
         <translation>程序名称;</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="83"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="82"/>
         <source>The template program ./data/empty.xml could not be read. The Kelvane file was not imported.</source>
         <translation>无法读取模板程序 ./data/empty.xml。未导入 Kelvane 文件。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="90"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="89"/>
         <source>Kelvane import: </source>
         <translation>Kelvane 导入：</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="85"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="84"/>
         <source>The Kelvane file could not be read. The loaded programs were kept.</source>
         <translation>无法读取 Kelvane 文件。已保留已加载的程序。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/kelvane.cpp" line="96"/>
+        <location filename="../../src/transfer/kelvane.cpp" line="95"/>
         <source>The Kelvane file holds more programs than fit into the list. Only the first %1 were imported.</source>
         <translation>Kelvane 文件中的程序多于列表可容纳的数量。仅导入了前 %1 个。</translation>
     </message>

@@ -118,9 +118,14 @@ std::unique_ptr<TransferLock> T47progs::lockTransfers()
     if (!userDataDir.exists())
         createUserDataFolder();
     auto lock = std::make_unique<TransferLock>(userDataDir.path());
-    if (!lock->busy())
+    if (lock->blocked())
+        showMessage(tr("The transfer could not start: transfer.lock in the program's data folder is not a lock "
+                       "file and could not be removed. Please remove it and try again."),
+                    ErrorMessage);
+    else if (lock->busy())
+        showMessage(tr("Another transfer is running. Please try again when it has finished."), ErrorMessage);
+    else
         return lock;
-    showMessage(tr("Another transfer is running. Please try again when it has finished."), ErrorMessage);
     return nullptr;
 }
 
