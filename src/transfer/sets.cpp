@@ -215,13 +215,21 @@ void T47progs::saveWindowOk()
         fail(tr("Programs could not be saved!"));
         return;
     }
-    bool oldLeft = false;
-    if (replaceSetFolder(staging, target, &oldLeft) != SetReplace::Replaced) {
+    // Of the old set only its program files go; each that stays is
+    // reported, and so is a folder that keeps anything besides the new set.
+    bool othersKept = false;
+    const SetReplace replaced = replaceSetFolder(
+        staging, target, [&fail](const QString &) { fail(tr("file could not be deleted!")); }, &othersKept);
+    if (replaced == SetReplace::Failed || replaced == SetReplace::TargetBlocked) {
         fail(tr("Could not access path!"));
         return;
     }
-    if (oldLeft)
+    if (othersKept)
         fail(tr("could not delete folder!"));
+    if (replaced == SetReplace::Incomplete) {
+        fail(tr("Programs could not be saved!"));
+        return;
+    }
 
     saveWindow->close();
     if (quitAfterSave == 1)
