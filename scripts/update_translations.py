@@ -167,6 +167,7 @@ KNOWN = {
 "Programs could not be saved!": ("Die Programme konnten nicht gespeichert werden!", "Impossible d'enregistrer les programmes\u00a0!", "Impossibile salvare i programmi!", "¡No se pudieron guardar los programas!", "Não foi possível guardar os programas!", "无法保存程序！"),
 "file could not be deleted!": ("Datei konnte nicht gelöscht werden!", "le fichier n'a pas pu être supprimé\u00a0!", "impossibile eliminare il file!", "¡no se pudo eliminar el archivo!", "não foi possível eliminar o ficheiro!", "无法删除文件！"),
 "could not delete folder!": ("Ordner konnte nicht gelöscht werden!", "impossible de supprimer le dossier\u00a0!", "impossibile eliminare la cartella!", "¡no se pudo eliminar la carpeta!", "não foi possível eliminar a pasta!", "无法删除文件夹！"),
+"file could not be deleted!": ("Datei konnte nicht gelöscht werden!", "impossible de supprimer le fichier\u00a0!", "impossibile eliminare il file!", "¡no se pudo eliminar el archivo!", "não foi possível eliminar o ficheiro!", "无法删除文件！"),
 "Can not delete %1 programs": ("%1-Programme können nicht gelöscht werden", "Impossible de supprimer les programmes %1", "Impossibile eliminare i programmi %1", "No se pueden eliminar los programas %1", "Não é possível eliminar os programas %1", "无法删除 %1 程序"),
 "Program name;": ("Programmname;", "Nom du programme;", "Nome del programma;", "Nombre del programa;", "Nome do programa;", "程序名称;"),
 "Kelvane import: ": ("Kelvane-Import: ", "Importation Kelvane\u00a0: ", "Importazione Kelvane: ", "Importación Kelvane: ", "Importação Kelvane: ", "Kelvane 导入："),

@@ -353,7 +353,7 @@
     <message>
         <location filename="../../src/transfer/kelvane.cpp" line="55"/>
         <location filename="../../src/transfer/sets.cpp" line="146"/>
-        <location filename="../../src/transfer/sets.cpp" line="272"/>
+        <location filename="../../src/transfer/sets.cpp" line="280"/>
         <source>No program selected!</source>
         <translation>Kein Programm ausgewählt!</translation>
     </message>
@@ -386,22 +386,28 @@
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="210"/>
-        <location filename="../../src/transfer/sets.cpp" line="220"/>
+        <location filename="../../src/transfer/sets.cpp" line="224"/>
         <source>Could not access path!</source>
         <translation>Auf den Pfad konnte nicht zugegriffen werden!</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="215"/>
+        <location filename="../../src/transfer/sets.cpp" line="230"/>
         <source>Programs could not be saved!</source>
         <translation>Die Programme konnten nicht gespeichert werden!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="224"/>
+        <location filename="../../src/transfer/sets.cpp" line="222"/>
+        <source>file could not be deleted!</source>
+        <translation>Datei konnte nicht gelöscht werden!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp" line="228"/>
         <source>could not delete folder!</source>
         <translation>Ordner konnte nicht gelöscht werden!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="255"/>
+        <location filename="../../src/transfer/sets.cpp" line="263"/>
         <source>Can not delete %1 programs</source>
         <translation>%1-Programme können nicht gelöscht werden</translation>
     </message>

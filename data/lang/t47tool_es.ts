@@ -353,7 +353,7 @@
     <message>
         <location filename="../../src/transfer/kelvane.cpp" line="55"/>
         <location filename="../../src/transfer/sets.cpp" line="146"/>
-        <location filename="../../src/transfer/sets.cpp" line="272"/>
+        <location filename="../../src/transfer/sets.cpp" line="280"/>
         <source>No program selected!</source>
         <translation>¡No se ha seleccionado ningún programa!</translation>
     </message>
@@ -386,22 +386,28 @@
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="210"/>
-        <location filename="../../src/transfer/sets.cpp" line="220"/>
+        <location filename="../../src/transfer/sets.cpp" line="224"/>
         <source>Could not access path!</source>
         <translation>¡No se pudo acceder a la ruta!</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="215"/>
+        <location filename="../../src/transfer/sets.cpp" line="230"/>
         <source>Programs could not be saved!</source>
         <translation>¡No se pudieron guardar los programas!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="224"/>
+        <location filename="../../src/transfer/sets.cpp" line="222"/>
+        <source>file could not be deleted!</source>
+        <translation>¡no se pudo eliminar el archivo!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp" line="228"/>
         <source>could not delete folder!</source>
         <translation>¡no se pudo eliminar la carpeta!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="255"/>
+        <location filename="../../src/transfer/sets.cpp" line="263"/>
         <source>Can not delete %1 programs</source>
         <translation>No se pueden eliminar los programas %1</translation>
     </message>

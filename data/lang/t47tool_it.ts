@@ -353,7 +353,7 @@
     <message>
         <location filename="../../src/transfer/kelvane.cpp" line="55"/>
         <location filename="../../src/transfer/sets.cpp" line="146"/>
-        <location filename="../../src/transfer/sets.cpp" line="272"/>
+        <location filename="../../src/transfer/sets.cpp" line="280"/>
         <source>No program selected!</source>
         <translation>Nessun programma selezionato!</translation>
     </message>
@@ -386,22 +386,28 @@
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="210"/>
-        <location filename="../../src/transfer/sets.cpp" line="220"/>
+        <location filename="../../src/transfer/sets.cpp" line="224"/>
         <source>Could not access path!</source>
         <translation>Impossibile accedere al percorso!</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="215"/>
+        <location filename="../../src/transfer/sets.cpp" line="230"/>
         <source>Programs could not be saved!</source>
         <translation>Impossibile salvare i programmi!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="224"/>
+        <location filename="../../src/transfer/sets.cpp" line="222"/>
+        <source>file could not be deleted!</source>
+        <translation>impossibile eliminare il file!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp" line="228"/>
         <source>could not delete folder!</source>
         <translation>impossibile eliminare la cartella!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="255"/>
+        <location filename="../../src/transfer/sets.cpp" line="263"/>
         <source>Can not delete %1 programs</source>
         <translation>Impossibile eliminare i programmi %1</translation>
     </message>
