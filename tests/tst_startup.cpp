@@ -55,6 +55,18 @@ class TestStartup : public MainWindowTest
 {
     Q_OBJECT
 
+    // Fresh folders whose per-user folder holds `version` in version.txt
+    // ("dir": a folder in its place, which cannot be read).
+    void makeFoldersWithVersion(const QByteArray &version)
+    {
+        makeFolders();
+        const QString file = folders->userData() + "/version.txt";
+        if (version == "dir")
+            QVERIFY(QDir().mkpath(file));
+        else
+            folders->writeFile(file, version);
+    }
+
 private slots:
     void cleanup() { closeWindow(); }
 
@@ -105,13 +117,9 @@ private slots:
     {
         QFETCH(QByteArray, version);
         QFETCH(bool, refreshed);
-        makeFolders();
+        makeFoldersWithVersion(version);
         const QString user = folders->userData();
         const QString sets = user + "/programs";
-        if (version == "dir")
-            QVERIFY(QDir().mkpath(user + "/version.txt"));
-        else
-            folders->writeFile(user + "/version.txt", version);
         // An outdated copy of a shipped set, a set no longer shipped, and a
         // set of the user's own.
         folders->writeFile(sets + "/_QUMA_Press/pro_001.xml", "old");
@@ -159,13 +167,9 @@ private slots:
     void refreshRemovesALinkedSetAsALink()
     {
         QFETCH(QByteArray, version);
-        makeFolders();
+        makeFoldersWithVersion(version);
         const QString user = folders->userData();
         const QString sets = user + "/programs";
-        if (version == "dir")
-            QVERIFY(QDir().mkpath(user + "/version.txt"));
-        else
-            folders->writeFile(user + "/version.txt", version);
         QTemporaryDir shared;
         folders->writeFile(shared.path() + "/pro_001.xml", "team");
         folders->writeFile(shared.path() + "/notes.txt", "team");
