@@ -213,6 +213,51 @@ int childFullDiskRewrite(const QString &mount)
     return 0;
 }
 
+// A set saved over through the Save window on a full disk: the new set
+// cannot be written, the old one stays whole, and nothing is left beside it.
+int childFullDiskSave(const QString &mount)
+{
+    TestFolders folders;
+    const QString home = mount + QStringLiteral("/home");
+    const QString userData = home + QStringLiteral("/AppData/Local/t47tool_data");
+    const QString set = userData + QStringLiteral("/programs/Kept");
+    // A per-user folder of an earlier run (no preinstalled sets, to save room).
+    writeTestFile(userData + QStringLiteral("/version.txt"), "v1.0.8\r\n");
+    QDir().mkpath(userData + QStringLiteral("/programs"));
+    qputenv("HOME", QFile::encodeName(home));
+
+    MessageAnswerer answerer;
+    auto w = openMainWindow();
+    w->languageActions[1]->trigger();   // English
+    const auto save = [&w](const std::string &prefix) {
+        std::vector<Program> programs;
+        for (int k = 1; k <= 10; ++k)
+            programs.push_back(namedProgram(prefix + std::to_string(k)));
+        setEditList(*w, programs, 0);
+        w->saveAction->trigger();
+        QTest::keyClicks(w->setNameEdit, QStringLiteral("Kept"));
+        QTest::mouseClick(findOkButton(w->saveWindow), Qt::LeftButton);
+    };
+    save("old ");
+    say("first", countFiles(set));
+    fillDisk(mount, 0);
+    answerer.texts.clear();
+    save(std::string(2000, 'n'));
+    for (const QString &text : answerer.texts)
+        say("message", text);
+    w->readProgramSet(set);
+    int old = 0;
+    for (int k = 0; k < w->loadedCount; ++k)
+        old += valueAt(w->loadedPrograms[k], progkey::DefaultName) == "old " + std::to_string(k + 1);
+    say("old", old);
+    say("entries", QDir(set).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size());
+    say("library", QDir(userData + QStringLiteral("/programs"))
+                       .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                       .join(QLatin1Char(',')));
+    say("open", w->saveWindow->isVisible() ? 1 : 0);
+    return 0;
+}
+
 // Files of the preinstalled sets in the per-user programs folder.
 int preinstalledFiles(const QString &sets)
 {
@@ -421,6 +466,8 @@ int childMain(const QStringList &args)
         return childFullDiskRewrite(args.value(1));
     if (mode == QLatin1String("fulldisk-firstrun"))
         return childFullDiskFirstRun(args.value(1), args.value(2).toLongLong(), args.value(3));
+    if (mode == QLatin1String("fulldisk-save"))
+        return childFullDiskSave(args.value(1));
     if (mode == QLatin1String("fulldisk-close"))
         return childFullDiskClose(args.value(1));
     if (mode == QLatin1String("oddlock"))

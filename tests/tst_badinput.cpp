@@ -234,6 +234,7 @@ private slots:
     void atomicWriterKeepsOldFileOnFailure();
     void workFilesReplaceWhateverStandsInTheWay();
     void fullDiskRewriteKeepsTheOldSet();
+    void fullDiskSaveOverASetKeepsItWhole();
     void fullDiskFirstRunCopiesAgainLater_data();
     void fullDiskFirstRunCopiesAgainLater();
     void fullDiskCloseKeepsStateFiles();
@@ -667,6 +668,24 @@ void BadInputTest::fullDiskRewriteKeepsTheOldSet()
     QCOMPARE(child.number("entries"), 10);  // no temporary file left
     QCOMPARE(child.number("again"), 1);
     QCOMPARE(child.number("renewed"), 10);
+}
+
+// Save over a set, through the Save window, on a full disk: the new set is
+// written in full before any old file goes.
+void BadInputTest::fullDiskSaveOverASetKeepsItWhole()
+{
+    SmallDisk disk;
+    if (!disk.usable)
+        QSKIP(NoSmallDisk);
+    const ChildResult child = runChild({"fulldisk-save", disk.point}, QString(), QString(), disk.wrapper);
+    QVERIFY2(child.ran(), child.report().constData());
+    QCOMPARE(child.number("first"), 10);
+    QCOMPARE(child.values.value("message"),
+             (QStringList{"Overwrite existing program?", "Programs could not be saved!"}));
+    QCOMPARE(child.number("old"), 10);
+    QCOMPARE(child.number("entries"), 10);
+    QCOMPARE(child.value("library"), QStringLiteral("Kept"));
+    QCOMPARE(child.number("open"), 1);
 }
 
 void BadInputTest::fullDiskFirstRunCopiesAgainLater_data()
