@@ -5,9 +5,11 @@ Runs `lupdate -no-obsolete src -ts data/lang/t47tool_xx.ts` for the seven
 languages (with the shipped texts that lupdate cannot find in src, see EXTRA
 below), then fills every message that is still unfinished: English with its
 source text, the other languages from the table of known translations below.
-Translations already in a .ts file are never changed. Prints the texts that
-still need a translator; add them to the table (or translate them in the .ts
-files with Qt Linguist) and run the script again.
+A text of the table gets the table's translation, also where the .ts file
+already has another one (so a mended translation is mended in the table);
+other translations already in a .ts file are never changed. Prints the texts
+that still need a translator; add them to the table (or translate them in the
+.ts files with Qt Linguist) and run the script again.
 
 The build only compiles the .ts files; it never runs lupdate.
 """
@@ -44,11 +46,11 @@ KNOWN = {
 "&About": ("&Über", "À &propos", "In&formazioni", "&Acerca de", "&Acerca de", "关于(&A)"),
 "About": ("Über", "À propos", "Informazioni", "Acerca de", "Acerca de", "关于"),
 # start-up and shutdown
-"Could not create AppData directory!": ("AppData-Verzeichnis konnte nicht erstellt werden!", "Impossible de créer le dossier AppData\u00a0!", "Impossibile creare la cartella AppData!", "¡No se pudo crear la carpeta AppData!", "Não foi possível criar a pasta AppData!", "无法创建 AppData 目录！"),
-"Could not create Local directory!": ("Local-Verzeichnis konnte nicht erstellt werden!", "Impossible de créer le dossier Local\u00a0!", "Impossibile creare la cartella Local!", "¡No se pudo crear la carpeta Local!", "Não foi possível criar a pasta Local!", "无法创建 Local 目录！"),
-"Could not create home working directory!": ("Arbeitsverzeichnis im Benutzerordner konnte nicht erstellt werden!", "Impossible de créer le dossier de travail de l'utilisateur\u00a0!", "Impossibile creare la cartella di lavoro dell'utente!", "¡No se pudo crear la carpeta de trabajo del usuario!", "Não foi possível criar a pasta de trabalho do utilizador!", "无法创建用户工作目录！"),
-"Could not create home programs directory!": ("Programmverzeichnis im Benutzerordner konnte nicht erstellt werden!", "Impossible de créer le dossier des programmes de l'utilisateur\u00a0!", "Impossibile creare la cartella dei programmi dell'utente!", "¡No se pudo crear la carpeta de programas del usuario!", "Não foi possível criar a pasta de programas do utilizador!", "无法创建用户程序目录！"),
-"Could not create program directory!": ("Programmverzeichnis konnte nicht erstellt werden!", "Impossible de créer le dossier de programmes\u00a0!", "Impossibile creare la cartella dei programmi!", "¡No se pudo crear la carpeta de programas!", "Não foi possível criar a pasta de programas!", "无法创建程序目录！"),
+"Could not create AppData directory!": ("AppData-Ordner konnte nicht erstellt werden!", "Impossible de créer le dossier AppData\u00a0!", "Impossibile creare la cartella AppData!", "¡No se pudo crear la carpeta AppData!", "Não foi possível criar a pasta AppData!", "无法创建 AppData 文件夹！"),
+"Could not create Local directory!": ("Local-Ordner konnte nicht erstellt werden!", "Impossible de créer le dossier Local\u00a0!", "Impossibile creare la cartella Local!", "¡No se pudo crear la carpeta Local!", "Não foi possível criar a pasta Local!", "无法创建 Local 文件夹！"),
+"Could not create home working directory!": ("Arbeitsordner im Benutzerordner konnte nicht erstellt werden!", "Impossible de créer le dossier de travail de l'utilisateur\u00a0!", "Impossibile creare la cartella di lavoro dell'utente!", "¡No se pudo crear la carpeta de trabajo del usuario!", "Não foi possível criar a pasta de trabalho do utilizador!", "无法创建用户工作文件夹！"),
+"Could not create home programs directory!": ("Programmordner im Benutzerordner konnte nicht erstellt werden!", "Impossible de créer le dossier des programmes de l'utilisateur\u00a0!", "Impossibile creare la cartella dei programmi dell'utente!", "¡No se pudo crear la carpeta de programas del usuario!", "Não foi possível criar a pasta de programas do utilizador!", "无法创建用户程序文件夹！"),
+"Could not create program directory!": ("Programmordner konnte nicht erstellt werden!", "Impossible de créer le dossier de programmes\u00a0!", "Impossibile creare la cartella dei programmi!", "¡No se pudo crear la carpeta de programas!", "Não foi possível criar a pasta de programas!", "无法创建程序文件夹！"),
 "Could not copy programs!": ("Programme konnten nicht kopiert werden!", "Impossible de copier les programmes\u00a0!", "Impossibile copiare i programmi!", "¡No se pudieron copiar los programas!", "Não foi possível copiar os programas!", "无法复制程序！"),
 "The template program ./data/empty.xml could not be read. New programs and exports are not possible.": (
   "Das Vorlagenprogramm ./data/empty.xml konnte nicht gelesen werden. Neue Programme und Exporte sind nicht möglich.",
@@ -111,7 +113,7 @@ KNOWN = {
   "Error en la exportación: no se pudieron escribir los archivos de programa.",
   "Falha na exportação: não foi possível gravar os ficheiros de programa.",
   "导出失败：无法写入程序文件。"),
-"Export failed: the archive could not be created.": ("Export fehlgeschlagen: Das Archiv konnte nicht erstellt werden.", "Échec de l'exportation\u00a0: l'archive n'a pas pu être créée.", "Esportazione non riuscita: impossibile creare l'archivio.", "Error en la exportación: no se pudo crear el archivo de programas.", "Falha na exportação: não foi possível criar o arquivo.", "导出失败：无法创建程序包。"),
+"Export failed: the archive could not be created.": ("Export fehlgeschlagen: Das Archiv konnte nicht erstellt werden.", "Échec de l'exportation\u00a0: l'archive n'a pas pu être créée.", "Esportazione non riuscita: impossibile creare l'archivio.", "Error en la exportación: no se pudo crear el archivo .qpk.", "Falha na exportação: não foi possível criar o arquivo.", "导出失败：无法创建程序包。"),
 "USB drive": ("USB-Stick", "Clé USB", "Chiavetta USB", "Memoria USB", "Pen USB", "U 盘"),
 "No programs found on selected location": ("Am gewählten Ort wurden keine Programme gefunden", "Aucun programme trouvé à l'emplacement sélectionné", "Nessun programma trovato nella posizione selezionata", "No se encontraron programas en la ubicación seleccionada", "Não foram encontrados programas na localização selecionada", "在所选位置未找到程序"),
 "Could not copy programs.qpk for selected device": ("programs.qpk konnte vom gewählten Gerät nicht kopiert werden", "Impossible de copier programs.qpk depuis le périphérique sélectionné", "Impossibile copiare programs.qpk dal dispositivo selezionato", "No se pudo copiar programs.qpk del dispositivo seleccionado", "Não foi possível copiar programs.qpk do dispositivo selecionado", "无法从所选设备复制 programs.qpk"),
@@ -121,7 +123,7 @@ KNOWN = {
   "Das Archiv ist beschädigt oder enthält keine Programme. Die geladenen Programme bleiben erhalten.",
   "L'archive est endommagée ou ne contient aucun programme. Les programmes chargés ont été conservés.",
   "L'archivio è danneggiato o non contiene programmi. I programmi caricati sono stati conservati.",
-  "El archivo de programas está dañado o no contiene programas. Se han conservado los programas cargados.",
+  "El archivo .qpk está dañado o no contiene programas. Se han conservado los programas cargados.",
   "O arquivo está danificado ou não contém programas. Os programas carregados foram mantidos.",
   "程序包已损坏或不包含程序。已保留已加载的程序。"),
 "Delete existing file?": ("Vorhandene Datei löschen?", "Supprimer le fichier existant\u00a0?", "Eliminare il file esistente?", "¿Eliminar el archivo existente?", "Eliminar o ficheiro existente?", "删除现有文件？"),
@@ -135,6 +137,9 @@ KNOWN = {
 "Preparing failed: the USB stick could not be prepared.": ("Vorbereitung fehlgeschlagen: Der USB-Stick konnte nicht vorbereitet werden.", "Échec de la préparation\u00a0: la clé USB n'a pas pu être préparée.", "Preparazione non riuscita: impossibile preparare la chiavetta USB.", "Error en la preparación: no se pudo preparar la memoria USB.", "Falha na preparação: não foi possível preparar a pen USB.", "准备失败：无法准备 U 盘。"),
 "Select file": ("Datei auswählen", "Sélectionner le fichier", "Seleziona file", "Seleccionar archivo", "Selecionar ficheiro", "选择文件"),
 "Select folder": ("Ordner auswählen", "Sélectionner le dossier", "Seleziona cartella", "Seleccionar carpeta", "Selecionar pasta", "选择文件夹"),
+"Look in:": ("Suchen in:", "Regarder dans\u00a0:", "Cerca in:", "Buscar en:", "Procurar em:", "查找范围："),
+"File &name:": ("&Dateiname:", "&Nom du fichier\u00a0:", "&Nome file:", "&Nombre de archivo:", "&Nome do ficheiro:", "文件名(&N)："),
+"Files of type:": ("Dateityp:", "Types de fichiers\u00a0:", "Tipo file:", "Tipo de archivo:", "Ficheiros do tipo:", "文件类型："),
 "Cancel": ("Abbrechen", "Annuler", "Annulla", "Cancelar", "Cancelar", "取消"),
 "PC": ("PC", "PC", "PC", "PC", "PC", "PC"),
 "Programs were exported to PC successful!": ("Die Programme wurden erfolgreich auf den PC exportiert!", "Les programmes ont été exportés vers le PC avec succès\u00a0!", "I programmi sono stati esportati correttamente sul PC!", "¡Los programas se exportaron correctamente al PC!", "Os programas foram exportados para o PC com sucesso!", "程序已成功导出到 PC！"),
@@ -150,7 +155,7 @@ KNOWN = {
 "Load programs": ("Programme laden", "Charger les programmes", "Carica programmi", "Cargar programas", "Carregar programas", "加载程序"),
 "The program file %1 could not be read. Only the programs before it were loaded.": (
   "Die Programmdatei %1 konnte nicht gelesen werden. Nur die Programme davor wurden geladen.",
-  "Le fichier programme %1 n'a pas pu être lu. Seuls les programmes qui le précèdent ont été chargés.",
+  "Le fichier de programme %1 n'a pas pu être lu. Seuls les programmes qui le précèdent ont été chargés.",
   "Impossibile leggere il file di programma %1. Sono stati caricati solo i programmi precedenti.",
   "No se pudo leer el archivo de programa %1. Solo se cargaron los programas anteriores.",
   "Não foi possível ler o ficheiro de programa %1. Apenas os programas anteriores foram carregados.",
@@ -160,14 +165,13 @@ KNOWN = {
 "Show preinstalled programs": ("Vorinstallierte Programme anzeigen", "Afficher les programmes préinstallés", "Mostra programmi preinstallati", "Mostrar programas preinstalados", "Mostrar programas pré-instalados", "显示预装程序"),
 "No program selected!": ("Kein Programm ausgewählt!", "Aucun programme sélectionné\u00a0!", "Nessun programma selezionato!", "¡No se ha seleccionado ningún programa!", "Nenhum programa selecionado!", "未选择程序！"),
 "_ not allowed as first character of name": ("_ ist als erstes Zeichen des Namens nicht erlaubt", "_ n'est pas autorisé comme premier caractère du nom", "_ non è consentito come primo carattere del nome", "_ no está permitido como primer carácter del nombre", "_ não é permitido como primeiro carácter do nome", "名称的第一个字符不能是 _"),
-"not allowed in filename!": ("im Dateinamen nicht erlaubt!", "non autorisés dans le nom de fichier\u00a0!", "non consentiti nel nome del file!", "¡no permitidos en el nombre de archivo!", "não permitidos no nome do ficheiro!", "不允许出现在文件名中！"),
+"not allowed in filename!": ("sind im Dateinamen nicht erlaubt!", "non autorisés dans le nom de fichier\u00a0!", "non sono consentiti nel nome del file!", "¡no están permitidos en el nombre de archivo!", "não permitidos no nome do ficheiro!", "不允许出现在文件名中！"),
 "No valid name entered!": ("Kein gültiger Name eingegeben!", "Aucun nom valide saisi\u00a0!", "Nessun nome valido inserito!", "¡No se ha introducido ningún nombre válido!", "Não foi introduzido nenhum nome válido!", "未输入有效名称！"),
-"Overwrite existing program?": ("Vorhandenes Programm überschreiben?", "Écraser le programme existant\u00a0?", "Sovrascrivere il programma esistente?", "¿Sobrescribir el programa existente?", "Substituir o programa existente?", "覆盖现有程序？"),
+"Overwrite existing program?": ("Vorhandenen Programmsatz überschreiben?", "Écraser le jeu de programmes existant\u00a0?", "Sovrascrivere il gruppo di programmi esistente?", "¿Sobrescribir el conjunto de programas existente?", "Substituir o conjunto de programas existente?", "覆盖现有程序组？"),
 "Could not access path!": ("Auf den Pfad konnte nicht zugegriffen werden!", "Impossible d'accéder au chemin\u00a0!", "Impossibile accedere al percorso!", "¡No se pudo acceder a la ruta!", "Não foi possível aceder ao caminho!", "无法访问路径！"),
 "Programs could not be saved!": ("Die Programme konnten nicht gespeichert werden!", "Impossible d'enregistrer les programmes\u00a0!", "Impossibile salvare i programmi!", "¡No se pudieron guardar los programas!", "Não foi possível guardar os programas!", "无法保存程序！"),
 "file could not be deleted!": ("Datei konnte nicht gelöscht werden!", "le fichier n'a pas pu être supprimé\u00a0!", "impossibile eliminare il file!", "¡no se pudo eliminar el archivo!", "não foi possível eliminar o ficheiro!", "无法删除文件！"),
 "could not delete folder!": ("Ordner konnte nicht gelöscht werden!", "impossible de supprimer le dossier\u00a0!", "impossibile eliminare la cartella!", "¡no se pudo eliminar la carpeta!", "não foi possível eliminar a pasta!", "无法删除文件夹！"),
-"file could not be deleted!": ("Datei konnte nicht gelöscht werden!", "impossible de supprimer le fichier\u00a0!", "impossibile eliminare il file!", "¡no se pudo eliminar el archivo!", "não foi possível eliminar o ficheiro!", "无法删除文件！"),
 "Can not delete %1 programs": ("%1-Programme können nicht gelöscht werden", "Impossible de supprimer les programmes %1", "Impossibile eliminare i programmi %1", "No se pueden eliminar los programas %1", "Não é possível eliminar os programas %1", "无法删除 %1 程序"),
 "Program name;": ("Programmname;", "Nom du programme;", "Nome del programma;", "Nombre del programa;", "Nome do programa;", "程序名称;"),
 "Kelvane import: ": ("Kelvane-Import: ", "Importation Kelvane\u00a0: ", "Importazione Kelvane: ", "Importación Kelvane: ", "Importação Kelvane: ", "Kelvane 导入："),
@@ -202,9 +206,9 @@ KNOWN = {
 "PressCer": ("Pressker.", "Pressée", "Pressata", "Prensada", "Prensada", "铸瓷"),
 # transfer safeguards and the Kelvane template
 "The selected USB stick is no longer available. Nothing was changed on it.": (
-  "Der gewählte USB-Stick ist nicht mehr verfügbar. Auf ihm wurde nichts geändert.",
+  "Der gewählte USB-Stick ist nicht mehr verfügbar. Auf dem Stick wurde nichts geändert.",
   "La clé USB sélectionnée n'est plus disponible. Rien n'y a été modifié.",
-  "La chiavetta USB selezionata non è più disponibile. Su di essa non è stato modificato nulla.",
+  "La chiavetta USB selezionata non è più disponibile. Non è stata apportata alcuna modifica.",
   "La memoria USB seleccionada ya no está disponible. No se ha modificado nada en ella.",
   "A pen USB selecionada já não está disponível. Nada foi alterado nela.",
   "所选 U 盘已不可用。U 盘上的内容未作任何更改。"),
@@ -226,14 +230,14 @@ KNOWN = {
   "Das Archiv ist für einen Programmsatz zu groß oder enthält zu viele Dateien. Die geladenen Programme bleiben erhalten.",
   "L'archive est trop volumineuse ou contient trop de fichiers pour être un jeu de programmes. Les programmes chargés ont été conservés.",
   "L'archivio è troppo grande o contiene troppi file per essere un gruppo di programmi. I programmi caricati sono stati conservati.",
-  "El archivo de programas es demasiado grande o contiene demasiados archivos para ser un conjunto de programas. Se han conservado los programas cargados.",
+  "El archivo .qpk es demasiado grande o contiene demasiados archivos para ser un conjunto de programas. Se han conservado los programas cargados.",
   "O arquivo é demasiado grande ou contém demasiados ficheiros para ser um conjunto de programas. Os programas carregados foram mantidos.",
   "程序包过大或包含的文件过多，不是有效的程序组。已保留已加载的程序。"),
 "Files of the archive that are too large to be programs were skipped.": (
   "Dateien des Archivs, die für Programme zu groß sind, wurden übersprungen.",
   "Les fichiers de l'archive trop volumineux pour être des programmes ont été ignorés.",
   "I file dell'archivio troppo grandi per essere programmi sono stati ignorati.",
-  "Se han omitido los archivos del archivo de programas que son demasiado grandes para ser programas.",
+  "Se han omitido los archivos del archivo .qpk que son demasiado grandes para ser programas.",
   "Os ficheiros do arquivo demasiado grandes para serem programas foram ignorados.",
   "程序包中过大、不可能是程序的文件已被跳过。"),
 "Another transfer is running. Please try again when it has finished.": (
@@ -254,7 +258,7 @@ KNOWN = {
   "Das Archiv kann auf diesem Computer nicht gelesen werden: Die Archivbibliothek fehlt. Die geladenen Programme bleiben erhalten.",
   "L'archive ne peut pas être lue sur cet ordinateur\u00a0: la bibliothèque d'archives est absente. Les programmes chargés ont été conservés.",
   "L'archivio non può essere letto su questo computer: manca la libreria degli archivi. I programmi caricati sono stati conservati.",
-  "El archivo de programas no se puede leer en este ordenador: falta la biblioteca de archivado. Se han conservado los programas cargados.",
+  "El archivo .qpk no se puede leer en este ordenador: falta la biblioteca de archivado. Se han conservado los programas cargados.",
   "O arquivo não pode ser lido neste computador: falta a biblioteca de arquivos. Os programas carregados foram mantidos.",
   "无法在此计算机上读取程序包：缺少归档库。已保留已加载的程序。"),
 "The template program ./data/empty.xml could not be read. The Kelvane file was not imported.": (
@@ -330,12 +334,15 @@ def update():
             count += 1
             source = message.find("source").text or ""
             translation = message.find("translation")
-            if translation.get("type") != "unfinished" and (translation.text or ""):
-                continue
-            if lang == "en":
-                text = source
-            elif source in KNOWN:
+            finished = translation.get("type") != "unfinished" and (translation.text or "")
+            if lang != "en" and source in KNOWN:
                 text = KNOWN[source][COLUMN[lang]]
+                if finished and translation.text == text:
+                    continue
+            elif finished:
+                continue
+            elif lang == "en":
+                text = source
             else:
                 missing.add(source)
                 continue

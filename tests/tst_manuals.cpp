@@ -64,6 +64,33 @@ QString plain(QString html)
     return html;
 }
 
+// The text of a piece of HTML as plain() gives it, with the spans of the
+// given classes ("msg|ui") marked: \x01 where one begins, \x02 where it ends.
+QString markSpans(QString html, const QString &classes)
+{
+    html.replace(QRegularExpression(QStringLiteral("<span class=\"(?:%1)\">(.*?)</span>").arg(classes),
+                                    QRegularExpression::DotMatchesEverythingOption),
+                 QStringLiteral("\x01\\1\x02"));
+    return plain(html);
+}
+
+// The quotation marks in which a language quotes a message: opening, closing.
+QPair<QString, QString> quotationMarksOf(const QString &lang)
+{
+    if (lang == QLatin1String("de"))
+        return {QString::fromUtf8("„"), QString::fromUtf8("“")};
+    if (lang == QLatin1String("fr"))
+        return {QString::fromUtf8("«\u00a0"), QString::fromUtf8("\u00a0»")};
+    if (lang == QLatin1String("zh"))
+        return {QString::fromUtf8("“"), QString::fromUtf8("”")};
+    if (lang == QLatin1String("en"))
+        return {QStringLiteral("\""), QStringLiteral("\"")};
+    return {QString::fromUtf8("«"), QString::fromUtf8("»")};
+}
+
+// The characters that a set name must not hold, as the manuals list them.
+const char *const forbiddenList = "\\ / + ~ . , ; : * ? \" $ & ( ) { }";
+
 // The source texts and their translations in one language, as shown: menu
 // accelerators removed (English: the source texts themselves).
 QList<QPair<QString, QString>> shownTexts(const QString &lang)
@@ -449,6 +476,14 @@ private slots:
     void everyMessageInTable();
     void linesDrawnOnce_data();
     void linesDrawnOnce();
+    void messagesInQuotationMarks_data();
+    void messagesInQuotationMarks();
+    void noPunctuationAfterQuote_data();
+    void noPunctuationAfterQuote();
+    void oneTermPerThing_data();
+    void oneTermPerThing();
+    void pathsUnbroken_data();
+    void pathsUnbroken();
 };
 
 // One row per document and language ("man_de"), English left out if told so.
@@ -577,7 +612,7 @@ void ManualsTest::noDoubleStops()
     const QString text = plain(htmlSource(doc, lang));
     QVERIFY(!text.isEmpty());
     const QStringList found = matches(
-        text, QString::fromUtf8("(.{0,30}[!?\uff01\uff1f][\\s\u00a0]*[.\u3002])"));
+        text, QString::fromUtf8("(.{0,30}[!?\uff01\uff1f\u2026][\\s\u00a0]*[.\u3002])"));
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n  "))));
 }
 
@@ -595,7 +630,7 @@ void ManualsTest::quotationMarks()
     QFETCH(QString, lang);
     QString text = plain(htmlSource(doc, lang));
     QVERIFY(!text.isEmpty());
-    text.remove(QStringLiteral("\\ / + ~ . , ; : * ? \" $ & ( ) { }"));
+    text.remove(QLatin1String(forbiddenList));
     const QStringList found = matches(text, QStringLiteral("(.{0,30}\".{0,30})"));
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n  "))));
 }
@@ -699,6 +734,124 @@ void ManualsTest::linesDrawnOnce()
         }
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n  "))));
+}
+
+void ManualsTest::messagesInQuotationMarks_data()
+{
+    everyMessageInTable_data();
+}
+
+// A message quoted in running text (not in the table of messages) stands in
+// the language's quotation marks.
+void ManualsTest::messagesInQuotationMarks()
+{
+    QFETCH(QString, lang);
+    const QString text = markSpans(htmlSource(QStringLiteral("man"), lang), QStringLiteral("msg"));
+    const QPair<QString, QString> marks = quotationMarksOf(lang);
+    QStringList problems;
+    int quoted = 0;
+    auto it = QRegularExpression(QStringLiteral("\x01([^\x02]*)\x02")).globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        ++quoted;
+        const QString before = text.left(m.capturedStart());
+        const QString after = text.mid(m.capturedEnd());
+        if (!before.endsWith(marks.first) || !after.startsWith(marks.second))
+            problems << before.right(15) + QLatin1Char('[') + m.captured(1) + QLatin1Char(']') + after.left(15);
+    }
+    QVERIFY(quoted >= 10);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n  "))));
+}
+
+void ManualsTest::noPunctuationAfterQuote_data()
+{
+    sourcesParallel_data();
+}
+
+// A quoted message or window text that ends in its own punctuation either
+// ends the sentence or the sentence goes on without a further mark: never
+// "…overwrite?; OK", "…deleted!: The" or "导入：。".
+void ManualsTest::noPunctuationAfterQuote()
+{
+    QFETCH(QString, doc);
+    QFETCH(QString, lang);
+    QString text = markSpans(htmlSource(doc, lang), QStringLiteral("msg|ui"));
+    QVERIFY(!text.isEmpty());
+    text.remove(QLatin1String(forbiddenList));
+    const QString close = QStringLiteral("\\x{00a0}?") + QRegularExpression::escape(quotationMarksOf(lang).second.trimmed());
+    const QString ends = QString::fromUtf8("[.!?:\u2026\u3002\uff01\uff1f\uff1a]");
+    const QString more = QString::fromUtf8("[.,;:!?\u3002\uff0c\uff1b\uff1a\uff01\uff1f\u3001]");
+    const QStringList found = matches(
+        text, QStringLiteral("(.{0,30}%1(?:\x02[\\s\\x{00a0}]*(?:%2)?|%2)[\\s\\x{00a0}]*%3.{0,10})").arg(ends, close, more));
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n  ")).remove(QChar(1)).remove(QChar(2))));
+}
+
+void ManualsTest::oneTermPerThing_data()
+{
+    // Words that the manuals of a language do not use, as the program's texts
+    // do not: the other of two names for one thing, or a clumsy turn.
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("avoid");
+    QTest::newRow("es archive") << "es" << "archivo de programas";
+    QTest::newRow("de folder") << "de" << "Verzeichnis";
+    QTest::newRow("zh folder") << "zh" << QString::fromUtf8("目录");
+    QTest::newRow("fr program file") << "fr" << "fichiers? programmes?\\b";
+    QTest::newRow("it could not be") << "it" << "\\bnon (ha|hanno) potuto essere";
+}
+
+void ManualsTest::oneTermPerThing()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, avoid);
+    QStringList found;
+    for (const char *doc : {"man", "howto"}) {
+        const QString text = plain(htmlSource(QLatin1String(doc), lang));
+        QVERIFY(!text.isEmpty());
+        found += matches(text, QStringLiteral("(.{0,20}(?:%1).{0,20})").arg(avoid));
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n  "))));
+}
+
+void ManualsTest::pathsUnbroken_data()
+{
+    sourcesParallel_data();
+}
+
+// A path ("/media/anna/STICK", "./data/empty.xml", "AppData\Local\...") is
+// drawn on one line of the PDF, never cut at a "/" or "\" by the line breaks.
+void ManualsTest::pathsUnbroken()
+{
+    QFETCH(QString, doc);
+    QFETCH(QString, lang);
+    QTextDocument document;
+    document.setHtml(htmlSource(doc, lang));
+    QSet<QString> paths;
+    for (QString path : matches(document.toPlainText(), QStringLiteral("([\\w.~:*-]*[/\\\\][\\w.~:*/\\\\-]*)"))) {
+        path.remove(QRegularExpression(QStringLiteral("[.:]+$")));
+        if (path.size() >= 4 && path.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+            paths.insert(path);
+    }
+    QVERIFY(doc == QLatin1String("howto") || paths.size() >= 3);
+
+    const QByteArray bytes = builtPdf(doc, lang);
+    QVERIFY2(!bytes.isEmpty(), qPrintable(QStringLiteral("%1_%2.pdf not built").arg(doc, lang)));
+    PdfText pdf(bytes);
+    QStringList lines;
+    for (const QStringList &page : pdf.pageLines())
+        for (const QString &line : page)
+            lines << withoutSpace(line);
+    QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+    const QString joined = lines.join(QString());
+    QStringList problems;
+    for (const QString &path : paths) {
+        int onOneLine = 0;
+        for (const QString &line : lines)
+            onOneLine += line.count(path);
+        if (joined.count(path) > onOneLine)
+            problems << path;
+    }
+    problems.sort();
+    QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("broken across lines: ") + problems.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(ManualsTest)

@@ -11,10 +11,12 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
+#include <QTranslator>
 
 #include <archive.h>
 #include <archive_entry.h>
 
+#include "app/languages.h"
 #include "programs/programfile.h"
 #include "testsupport.h"
 
@@ -41,6 +43,7 @@ public:
         QString rejectLabel;
         QString directory;
         QStringList filters;
+        QStringList fieldLabels;   // "Look in", "File name", "Files of type" as shown
     };
     QList<Seen> seen;
 
@@ -54,7 +57,7 @@ private:
         seen.append({dialog->fileMode(), !dialog->testOption(QFileDialog::DontUseNativeDialog),
                      dialog->testOption(QFileDialog::ShowDirsOnly), dialog->labelText(QFileDialog::Accept),
                      dialog->labelText(QFileDialog::Reject), dialog->directory().absolutePath(),
-                     dialog->nameFilters()});
+                     dialog->nameFilters(), fieldLabels(dialog)});
         const QString path = answers.isEmpty() ? QString() : answers.takeFirst();
         if (path.isEmpty()) {
             dialog->reject();
@@ -62,6 +65,15 @@ private:
         }
         dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
         QMetaObject::invokeMethod(dialog, "accept");   // the accept button's slot
+    }
+    static QStringList fieldLabels(const QFileDialog *dialog)
+    {
+        QStringList texts;
+        for (const char *name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+            const auto *label = dialog->findChild<QLabel *>(QLatin1String(name));
+            texts << (label ? label->text() : QStringLiteral("(no %1)").arg(QLatin1String(name)));
+        }
+        return texts;
     }
     QTimer timer;
     QStringList answers;
@@ -116,6 +128,8 @@ private slots:
     void exportIntoOwnFolders_data();
     void exportIntoOwnFolders();
     void dialogsWithoutDesktop();
+    void dialogLabelsTranslated_data();
+    void dialogLabelsTranslated();
 };
 
 void PcTransferTest::exportToFolder_data()
@@ -316,6 +330,47 @@ void PcTransferTest::dialogsWithoutDesktop()
     QCOMPARE(dialogs.seen.size(), 2);
     QCOMPARE(dialogs.seen.at(0).directory, QDir(folders->home()).absolutePath());
     QCOMPARE(dialogs.seen.at(1).directory, QDir(folders->home()).absolutePath());
+}
+
+void PcTransferTest::dialogLabelsTranslated_data()
+{
+    QTest::addColumn<int>("language");
+    for (int i = 0; i < LanguageTableSize; ++i)
+        QTest::newRow(Languages[i].code) << i;
+}
+
+// Every text of both dialogs is the program's own, in the chosen language,
+// not the toolkit's (which follows the system's language, or has none).
+void PcTransferTest::dialogLabelsTranslated()
+{
+    QFETCH(int, language);
+    makeFolders(TestFolders::WithData, false);
+    QDir().mkpath(desktop());
+    startWindow();
+    w->languageActions[language]->trigger();
+    QCoreApplication::processEvents();
+    QTranslator translator;
+    QVERIFY(translator.load(builtDataDir() + QStringLiteral("/lang/t47tool_") + QLatin1String(Languages[language].code)));
+    const bool english = QLatin1String(Languages[language].code) == QLatin1String("en");
+    auto shown = [&](const char *source) {
+        const QString text = translator.translate("T47progs", source);
+        return text.isEmpty() ? QString::fromLatin1(source) : text;
+    };
+    const QStringList labels{shown("Look in:"), shown("File &name:"), shown("Files of type:")};
+    if (!english)
+        QVERIFY2(labels != QStringList({"Look in:", "File &name:", "Files of type:"}), "labels untranslated");
+
+    setEditList(*w, {namedProgram("Alpha")}, 0);
+    FileDialogAnswerer dialogs;
+    w->importPcAction->trigger();
+    w->exportPcAction->trigger();
+    QCOMPARE(dialogs.seen.size(), 2);
+    for (const auto &seen : dialogs.seen) {
+        QCOMPARE(seen.fieldLabels, labels);
+        QCOMPARE(seen.rejectLabel, shown("Cancel"));
+    }
+    QCOMPARE(dialogs.seen.at(0).acceptLabel, shown("Select file"));
+    QCOMPARE(dialogs.seen.at(1).acceptLabel, shown("Select folder"));
 }
 
 QTEST_MAIN(PcTransferTest)

@@ -361,9 +361,24 @@ void TranslationsTest::oneTermPerThing_data()
     QTest::newRow("zh stick") << "zh" << stick << header << QString::fromUtf8("U 盘")
                               << QString::fromUtf8("驱动器");
     QTest::newRow("es delete") << "es" << "\\bdelete\\b" << "" << "elimin" << "\\bborr";
-    QTest::newRow("es archive") << "es" << "\\barchive\\b" << "" << "archivo de programas" << "paquete";
+    // The archive must not read like "archivo de programa %1", one program file.
+    QTest::newRow("es archive") << "es" << "\\barchive\\b" << "" << "archivo .qpk"
+                                << "paquete|archivo de programas";
     QTest::newRow("zh archive") << "zh" << "\\barchive\\b" << "" << QString::fromUtf8("程序包")
                                 << QString::fromUtf8("归档文件");
+    const QString folder = QStringLiteral("\\b(directory|folder)\\b");
+    QTest::newRow("de folder") << "de" << folder << "" << "Ordner" << "Verzeichnis";
+    QTest::newRow("zh folder") << "zh" << folder << "" << QString::fromUtf8("文件夹") << QString::fromUtf8("目录");
+    QTest::newRow("fr program file") << "fr" << "\\bprogram files?\\b" << "" << "de programme"
+                                     << "fichiers? programmes?\\b";
+    // The Save window asks about overwriting a whole set of that name.
+    const QString set = QStringLiteral("\\bprogram set\\b|^Overwrite existing program\\?$");
+    QTest::newRow("de set") << "de" << set << "" << "Programmsatz" << "";
+    QTest::newRow("fr set") << "fr" << set << "" << "jeu de programmes" << "";
+    QTest::newRow("it set") << "it" << set << "" << "gruppo di programmi" << "";
+    QTest::newRow("es set") << "es" << set << "" << "conjunto de programas" << "";
+    QTest::newRow("pt set") << "pt" << set << "" << "conjunto de programas" << "";
+    QTest::newRow("zh set") << "zh" << set << "" << QString::fromUtf8("程序组") << "";
     QTest::newRow("it kept") << "it" << "\\bwere kept\\b" << "" << "conservati" << "mantenut";
     QTest::newRow("pt label") << "pt" << "\\bLabel\\b" << "" << "Etiqueta" << QString::fromUtf8("Rótulo");
     QTest::newRow("fr window titles") << "fr" << "^(Load|Save|Delete|Import|Export) .*programs$" << ""
@@ -390,7 +405,7 @@ void TranslationsTest::oneTermPerThing()
     for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
         if (!except.isEmpty() && exceptPattern.match(it.key()).hasMatch())
             continue;
-        if (avoidPattern.match(it.value()).hasMatch())
+        if (!avoid.isEmpty() && avoidPattern.match(it.value()).hasMatch())
             problems << QStringLiteral("\"%1\" for \"%2\" uses \"%3\"").arg(it.value(), it.key(), avoid);
         if (!conceptPattern.match(it.key()).hasMatch())
             continue;

@@ -41,12 +41,12 @@
     <message>
         <location filename="../../src/programs/startup.cpp" line="102"/>
         <source>Could not create AppData directory!</source>
-        <translation>AppData-Verzeichnis konnte nicht erstellt werden!</translation>
+        <translation>AppData-Ordner konnte nicht erstellt werden!</translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="105"/>
         <source>Could not create Local directory!</source>
-        <translation>Local-Verzeichnis konnte nicht erstellt werden!</translation>
+        <translation>Local-Ordner konnte nicht erstellt werden!</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="42"/>
@@ -171,17 +171,17 @@
     <message>
         <location filename="../../src/programs/startup.cpp" line="244"/>
         <source>Could not create home working directory!</source>
-        <translation>Arbeitsverzeichnis im Benutzerordner konnte nicht erstellt werden!</translation>
+        <translation>Arbeitsordner im Benutzerordner konnte nicht erstellt werden!</translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="252"/>
         <source>Could not create home programs directory!</source>
-        <translation>Programmverzeichnis im Benutzerordner konnte nicht erstellt werden!</translation>
+        <translation>Programmordner im Benutzerordner konnte nicht erstellt werden!</translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="284"/>
         <source>Could not create program directory!</source>
-        <translation>Programmverzeichnis konnte nicht erstellt werden!</translation>
+        <translation>Programmordner konnte nicht erstellt werden!</translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="286"/>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="118"/>
-        <location filename="../../src/transfer/pctransfer.cpp" line="58"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="68"/>
         <location filename="../../src/transfer/sets.cpp" line="165"/>
         <source>No programs in right table!</source>
         <translation>Keine Programme in der rechten Tabelle!</translation>
@@ -372,7 +372,7 @@
     <message>
         <location filename="../../src/transfer/sets.cpp" line="188"/>
         <source>not allowed in filename!</source>
-        <translation>im Dateinamen nicht erlaubt!</translation>
+        <translation>sind im Dateinamen nicht erlaubt!</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="191"/>
@@ -382,7 +382,7 @@
     <message>
         <location filename="../../src/transfer/sets.cpp" line="199"/>
         <source>Overwrite existing program?</source>
-        <translation>Vorhandenes Programm überschreiben?</translation>
+        <translation>Vorhandenen Programmsatz überschreiben?</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="210"/>
@@ -449,7 +449,7 @@
         <translation>Kein USB-Stick ausgewählt!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="74"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="84"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="66"/>
         <source>Overwrite existing file?</source>
         <translation>Vorhandene Datei überschreiben?</translation>
@@ -458,7 +458,7 @@
         <location filename="../../src/transfer/usbtransfer.cpp" line="82"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="134"/>
         <source>The selected USB stick is no longer available. Nothing was changed on it.</source>
-        <translation>Der gewählte USB-Stick ist nicht mehr verfügbar. Auf ihm wurde nichts geändert.</translation>
+        <translation>Der gewählte USB-Stick ist nicht mehr verfügbar. Auf dem Stick wurde nichts geändert.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="88"/>
@@ -557,38 +557,52 @@
         <translation>Dateien des Archivs, die für Programme zu groß sind, wurden übersprungen.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="32"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="43"/>
         <source>Select file</source>
         <translation>Datei auswählen</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="33"/>
-        <location filename="../../src/transfer/pctransfer.cpp" line="53"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="31"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="52"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="63"/>
         <source>Select folder</source>
         <translation>Ordner auswählen</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="42"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="52"/>
         <source>PC</source>
         <translation>PC</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="69"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="28"/>
+        <source>Look in:</source>
+        <translation>Suchen in:</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="29"/>
+        <source>File &amp;name:</source>
+        <translation>&amp;Dateiname:</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="30"/>
+        <source>Files of type:</source>
+        <translation>Dateityp:</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="79"/>
         <source>This folder is used by the program itself. Please select another folder!</source>
         <translation>Dieser Ordner wird vom Programm selbst verwendet. Bitte einen anderen Ordner auswählen!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="83"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="93"/>
         <source>Export failed: programs.qpk could not be written to the selected folder.</source>
         <translation>Export fehlgeschlagen: programs.qpk konnte nicht in den ausgewählten Ordner geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="88"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="98"/>
         <source>Programs were exported to PC successful!</source>
         <translation>Die Programme wurden erfolgreich auf den PC exportiert!</translation>
     </message>

@@ -359,7 +359,7 @@
     </message>
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="118"/>
-        <location filename="../../src/transfer/pctransfer.cpp" line="58"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="68"/>
         <location filename="../../src/transfer/sets.cpp" line="165"/>
         <source>No programs in right table!</source>
         <translation>¡No hay programas en la tabla derecha!</translation>
@@ -372,7 +372,7 @@
     <message>
         <location filename="../../src/transfer/sets.cpp" line="188"/>
         <source>not allowed in filename!</source>
-        <translation>¡no permitidos en el nombre de archivo!</translation>
+        <translation>¡no están permitidos en el nombre de archivo!</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="191"/>
@@ -382,7 +382,7 @@
     <message>
         <location filename="../../src/transfer/sets.cpp" line="199"/>
         <source>Overwrite existing program?</source>
-        <translation>¿Sobrescribir el programa existente?</translation>
+        <translation>¿Sobrescribir el conjunto de programas existente?</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="210"/>
@@ -449,7 +449,7 @@
         <translation>¡No se ha seleccionado ninguna memoria USB!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="74"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="84"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="66"/>
         <source>Overwrite existing file?</source>
         <translation>¿Sobrescribir el archivo existente?</translation>
@@ -504,7 +504,7 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="85"/>
         <source>Export failed: the archive could not be created.</source>
-        <translation>Error en la exportación: no se pudo crear el archivo de programas.</translation>
+        <translation>Error en la exportación: no se pudo crear el archivo .qpk.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="122"/>
@@ -519,12 +519,12 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="135"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
-        <translation>El archivo de programas no se puede leer en este ordenador: falta la biblioteca de archivado. Se han conservado los programas cargados.</translation>
+        <translation>El archivo .qpk no se puede leer en este ordenador: falta la biblioteca de archivado. Se han conservado los programas cargados.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="143"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
-        <translation>El archivo de programas es demasiado grande o contiene demasiados archivos para ser un conjunto de programas. Se han conservado los programas cargados.</translation>
+        <translation>El archivo .qpk es demasiado grande o contiene demasiados archivos para ser un conjunto de programas. Se han conservado los programas cargados.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="162"/>
@@ -549,46 +549,60 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="193"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
-        <translation>El archivo de programas está dañado o no contiene programas. Se han conservado los programas cargados.</translation>
+        <translation>El archivo .qpk está dañado o no contiene programas. Se han conservado los programas cargados.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="197"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
-        <translation>Se han omitido los archivos del archivo de programas que son demasiado grandes para ser programas.</translation>
+        <translation>Se han omitido los archivos del archivo .qpk que son demasiado grandes para ser programas.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="32"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="43"/>
         <source>Select file</source>
         <translation>Seleccionar archivo</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="33"/>
-        <location filename="../../src/transfer/pctransfer.cpp" line="53"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="31"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="52"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="63"/>
         <source>Select folder</source>
         <translation>Seleccionar carpeta</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="42"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="52"/>
         <source>PC</source>
         <translation>PC</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="69"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="28"/>
+        <source>Look in:</source>
+        <translation>Buscar en:</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="29"/>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nombre de archivo:</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="30"/>
+        <source>Files of type:</source>
+        <translation>Tipo de archivo:</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="79"/>
         <source>This folder is used by the program itself. Please select another folder!</source>
         <translation>Esta carpeta la utiliza el propio programa. ¡Seleccione otra carpeta!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="83"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="93"/>
         <source>Export failed: programs.qpk could not be written to the selected folder.</source>
         <translation>Error en la exportación: no se pudo escribir programs.qpk en la carpeta seleccionada.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="88"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="98"/>
         <source>Programs were exported to PC successful!</source>
         <translation>¡Los programas se exportaron correctamente al PC!</translation>
     </message>

@@ -166,7 +166,7 @@
     <message>
         <location filename="../../src/programs/programset.cpp" line="68"/>
         <source>The program file %1 could not be read. Only the programs before it were loaded.</source>
-        <translation>Le fichier programme %1 n&apos;a pas pu être lu. Seuls les programmes qui le précèdent ont été chargés.</translation>
+        <translation>Le fichier de programme %1 n&apos;a pas pu être lu. Seuls les programmes qui le précèdent ont été chargés.</translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="244"/>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="118"/>
-        <location filename="../../src/transfer/pctransfer.cpp" line="58"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="68"/>
         <location filename="../../src/transfer/sets.cpp" line="165"/>
         <source>No programs in right table!</source>
         <translation>Aucun programme dans le tableau de droite&#xa0;!</translation>
@@ -382,7 +382,7 @@
     <message>
         <location filename="../../src/transfer/sets.cpp" line="199"/>
         <source>Overwrite existing program?</source>
-        <translation>Écraser le programme existant&#xa0;?</translation>
+        <translation>Écraser le jeu de programmes existant&#xa0;?</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="210"/>
@@ -399,7 +399,7 @@
     <message>
         <location filename="../../src/transfer/sets.cpp" line="222"/>
         <source>file could not be deleted!</source>
-        <translation>impossible de supprimer le fichier&#xa0;!</translation>
+        <translation>le fichier n&apos;a pas pu être supprimé&#xa0;!</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="228"/>
@@ -449,7 +449,7 @@
         <translation>Aucune clé USB sélectionnée&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="74"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="84"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="66"/>
         <source>Overwrite existing file?</source>
         <translation>Écraser le fichier existant&#xa0;?</translation>
@@ -557,38 +557,52 @@
         <translation>Les fichiers de l&apos;archive trop volumineux pour être des programmes ont été ignorés.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="32"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="43"/>
         <source>Select file</source>
         <translation>Sélectionner le fichier</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="33"/>
-        <location filename="../../src/transfer/pctransfer.cpp" line="53"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="31"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="52"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="63"/>
         <source>Select folder</source>
         <translation>Sélectionner le dossier</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="42"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="52"/>
         <source>PC</source>
         <translation>PC</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="69"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="28"/>
+        <source>Look in:</source>
+        <translation>Regarder dans&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="29"/>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nom du fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="30"/>
+        <source>Files of type:</source>
+        <translation>Types de fichiers&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="79"/>
         <source>This folder is used by the program itself. Please select another folder!</source>
         <translation>Ce dossier est utilisé par le programme lui-même. Veuillez sélectionner un autre dossier&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="83"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="93"/>
         <source>Export failed: programs.qpk could not be written to the selected folder.</source>
         <translation>Échec de l&apos;exportation&#xa0;: programs.qpk n&apos;a pas pu être écrit dans le dossier sélectionné.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="88"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="98"/>
         <source>Programs were exported to PC successful!</source>
         <translation>Les programmes ont été exportés vers le PC avec succès&#xa0;!</translation>
     </message>

@@ -359,7 +359,7 @@
     </message>
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="118"/>
-        <location filename="../../src/transfer/pctransfer.cpp" line="58"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="68"/>
         <location filename="../../src/transfer/sets.cpp" line="165"/>
         <source>No programs in right table!</source>
         <translation>Nessun programma nella tabella di destra!</translation>
@@ -372,7 +372,7 @@
     <message>
         <location filename="../../src/transfer/sets.cpp" line="188"/>
         <source>not allowed in filename!</source>
-        <translation>non consentiti nel nome del file!</translation>
+        <translation>non sono consentiti nel nome del file!</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="191"/>
@@ -382,7 +382,7 @@
     <message>
         <location filename="../../src/transfer/sets.cpp" line="199"/>
         <source>Overwrite existing program?</source>
-        <translation>Sovrascrivere il programma esistente?</translation>
+        <translation>Sovrascrivere il gruppo di programmi esistente?</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="210"/>
@@ -449,7 +449,7 @@
         <translation>Nessuna chiavetta USB selezionata!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="74"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="84"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="66"/>
         <source>Overwrite existing file?</source>
         <translation>Sovrascrivere il file esistente?</translation>
@@ -458,7 +458,7 @@
         <location filename="../../src/transfer/usbtransfer.cpp" line="82"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="134"/>
         <source>The selected USB stick is no longer available. Nothing was changed on it.</source>
-        <translation>La chiavetta USB selezionata non è più disponibile. Su di essa non è stato modificato nulla.</translation>
+        <translation>La chiavetta USB selezionata non è più disponibile. Non è stata apportata alcuna modifica.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/usbtransfer.cpp" line="88"/>
@@ -557,38 +557,52 @@
         <translation>I file dell&apos;archivio troppo grandi per essere programmi sono stati ignorati.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="32"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="43"/>
         <source>Select file</source>
         <translation>Seleziona file</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="33"/>
-        <location filename="../../src/transfer/pctransfer.cpp" line="53"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="31"/>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="52"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="63"/>
         <source>Select folder</source>
         <translation>Seleziona cartella</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="42"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="52"/>
         <source>PC</source>
         <translation>PC</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="69"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="28"/>
+        <source>Look in:</source>
+        <translation>Cerca in:</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="29"/>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nome file:</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="30"/>
+        <source>Files of type:</source>
+        <translation>Tipo file:</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="79"/>
         <source>This folder is used by the program itself. Please select another folder!</source>
         <translation>Questa cartella è usata dal programma stesso. Selezionare un&apos;altra cartella!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="83"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="93"/>
         <source>Export failed: programs.qpk could not be written to the selected folder.</source>
         <translation>Esportazione non riuscita: impossibile scrivere programs.qpk nella cartella selezionata.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="88"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="98"/>
         <source>Programs were exported to PC successful!</source>
         <translation>I programmi sono stati esportati correttamente sul PC!</translation>
     </message>

@@ -359,7 +359,7 @@
     </message>
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="118"/>
-        <location filename="../../src/transfer/pctransfer.cpp" line="58"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="68"/>
         <location filename="../../src/transfer/sets.cpp" line="165"/>
         <source>No programs in right table!</source>
         <translation>Não há programas na tabela da direita!</translation>
@@ -382,7 +382,7 @@
     <message>
         <location filename="../../src/transfer/sets.cpp" line="199"/>
         <source>Overwrite existing program?</source>
-        <translation>Substituir o programa existente?</translation>
+        <translation>Substituir o conjunto de programas existente?</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="210"/>
@@ -449,7 +449,7 @@
         <translation>Nenhuma pen USB selecionada!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="74"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="84"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="66"/>
         <source>Overwrite existing file?</source>
         <translation>Substituir o ficheiro existente?</translation>
@@ -557,38 +557,52 @@
         <translation>Os ficheiros do arquivo demasiado grandes para serem programas foram ignorados.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="32"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="43"/>
         <source>Select file</source>
         <translation>Selecionar ficheiro</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="33"/>
-        <location filename="../../src/transfer/pctransfer.cpp" line="53"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="31"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="52"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="63"/>
         <source>Select folder</source>
         <translation>Selecionar pasta</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="42"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="52"/>
         <source>PC</source>
         <translation>PC</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="69"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="28"/>
+        <source>Look in:</source>
+        <translation>Procurar em:</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="29"/>
+        <source>File &amp;name:</source>
+        <translation>&amp;Nome do ficheiro:</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="30"/>
+        <source>Files of type:</source>
+        <translation>Ficheiros do tipo:</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="79"/>
         <source>This folder is used by the program itself. Please select another folder!</source>
         <translation>Esta pasta é utilizada pelo próprio programa. Selecione outra pasta!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="83"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="93"/>
         <source>Export failed: programs.qpk could not be written to the selected folder.</source>
         <translation>Falha na exportação: não foi possível gravar programs.qpk na pasta selecionada.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="88"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="98"/>
         <source>Programs were exported to PC successful!</source>
         <translation>Os programas foram exportados para o PC com sucesso!</translation>
     </message>

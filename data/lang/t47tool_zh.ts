@@ -41,12 +41,12 @@
     <message>
         <location filename="../../src/programs/startup.cpp" line="102"/>
         <source>Could not create AppData directory!</source>
-        <translation>无法创建 AppData 目录！</translation>
+        <translation>无法创建 AppData 文件夹！</translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="105"/>
         <source>Could not create Local directory!</source>
-        <translation>无法创建 Local 目录！</translation>
+        <translation>无法创建 Local 文件夹！</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="42"/>
@@ -171,17 +171,17 @@
     <message>
         <location filename="../../src/programs/startup.cpp" line="244"/>
         <source>Could not create home working directory!</source>
-        <translation>无法创建用户工作目录！</translation>
+        <translation>无法创建用户工作文件夹！</translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="252"/>
         <source>Could not create home programs directory!</source>
-        <translation>无法创建用户程序目录！</translation>
+        <translation>无法创建用户程序文件夹！</translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="284"/>
         <source>Could not create program directory!</source>
-        <translation>无法创建程序目录！</translation>
+        <translation>无法创建程序文件夹！</translation>
     </message>
     <message>
         <location filename="../../src/programs/startup.cpp" line="286"/>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="118"/>
-        <location filename="../../src/transfer/pctransfer.cpp" line="58"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="68"/>
         <location filename="../../src/transfer/sets.cpp" line="165"/>
         <source>No programs in right table!</source>
         <translation>右侧表格中没有程序！</translation>
@@ -382,7 +382,7 @@
     <message>
         <location filename="../../src/transfer/sets.cpp" line="199"/>
         <source>Overwrite existing program?</source>
-        <translation>覆盖现有程序？</translation>
+        <translation>覆盖现有程序组？</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="210"/>
@@ -449,7 +449,7 @@
         <translation>未选择 U 盘！</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="74"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="84"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="66"/>
         <source>Overwrite existing file?</source>
         <translation>覆盖现有文件？</translation>
@@ -557,38 +557,52 @@
         <translation>程序包中过大、不可能是程序的文件已被跳过。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="32"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="43"/>
         <source>Select file</source>
         <translation>选择文件</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="33"/>
-        <location filename="../../src/transfer/pctransfer.cpp" line="53"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="31"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="52"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="63"/>
         <source>Select folder</source>
         <translation>选择文件夹</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="42"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="52"/>
         <source>PC</source>
         <translation>PC</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="69"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="28"/>
+        <source>Look in:</source>
+        <translation>查找范围：</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="29"/>
+        <source>File &amp;name:</source>
+        <translation>文件名(&amp;N)：</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="30"/>
+        <source>Files of type:</source>
+        <translation>文件类型：</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="79"/>
         <source>This folder is used by the program itself. Please select another folder!</source>
         <translation>此文件夹由程序自身使用。请选择其他文件夹！</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="83"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="93"/>
         <source>Export failed: programs.qpk could not be written to the selected folder.</source>
         <translation>导出失败：无法将 programs.qpk 写入所选文件夹。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="88"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="98"/>
         <source>Programs were exported to PC successful!</source>
         <translation>程序已成功导出到 PC！</translation>
     </message>

@@ -7,7 +7,9 @@
 //
 // The page's <html lang="..."> chooses the font: Chinese pages are set in a
 // CJK font, the others in a sans-serif font with the CJK font as fallback.
-// Messages (class "msg") are italic, but upright in Chinese.
+// Messages (class "msg") are italic, but upright in Chinese. Text in <nobr>
+// (paths) is never broken across lines: QTextDocument reads the tag but still
+// breaks after "/", so a word joiner goes between its characters here.
 //
 // The pages are cut here rather than by QTextDocument::print(): its layout
 // splits table rows (and lines holding a picture) across the page end and
@@ -313,6 +315,42 @@ void drawPage(QPainter &painter, const QTextDocument &document, const QRectF &pa
                      text);
 }
 
+// The page with a word joiner (U+2060, no break on either side) between each
+// two characters of the text inside <nobr> elements.
+QString joinNoBreakText(const QString &html)
+{
+    QString result;
+    result.reserve(html.size());
+    int at = 0;
+    const QRegularExpression element(QStringLiteral("<nobr>(.*?)</nobr>"),
+                                     QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = element.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        result += html.midRef(at, m.capturedStart(1) - at);
+        const QString inner = m.captured(1);
+        bool textBefore = false;
+        for (int i = 0; i < inner.size();) {
+            // Tags and character references are copied whole.
+            const QChar c = inner.at(i);
+            int end = i + 1;
+            if (c == QLatin1Char('<') || c == QLatin1Char('&')) {
+                end = inner.indexOf(c == QLatin1Char('<') ? QLatin1Char('>') : QLatin1Char(';'), i) + 1;
+                if (end <= 0)
+                    end = inner.size();
+            }
+            const bool text = c != QLatin1Char('<');
+            if (text && textBefore)
+                result += QChar(0x2060);
+            result += inner.midRef(i, end - i);
+            textBefore = text || textBefore;
+            i = end;
+        }
+        at = m.capturedEnd(1);
+    }
+    result += html.midRef(at);
+    return result;
+}
+
 QByteArray readAll(const char *path, bool *ok)
 {
     QFile file(QString::fromLocal8Bit(path));
@@ -359,7 +397,7 @@ int main(int argc, char *argv[])
     document.setDefaultStyleSheet(lang == QLatin1String("zh")
                                       ? css + QStringLiteral("\n.msg { font-style: normal; color: #23238c; }\n")
                                       : css);
-    document.setHtml(html);
+    document.setHtml(joinNoBreakText(html));
     if (!document.missing.isEmpty()) {
         std::fprintf(stderr, "%s: missing pictures: %s\n", argv[1],
                      qPrintable(document.missing.join(QStringLiteral(", "))));

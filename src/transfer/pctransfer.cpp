@@ -21,6 +21,16 @@ QString desktopFolder()
     return desktops.last();
 }
 
+// The dialog's field labels and its Cancel in the program's language: the
+// toolkit's own texts follow the system's language, or are missing for it.
+void setDialogLabels(QFileDialog &dialog)
+{
+    dialog.setLabelText(QFileDialog::LookIn, T47progs::tr("Look in:"));
+    dialog.setLabelText(QFileDialog::FileName, T47progs::tr("File &name:"));
+    dialog.setLabelText(QFileDialog::FileType, T47progs::tr("Files of type:"));
+    dialog.setLabelText(QFileDialog::Reject, T47progs::tr("Cancel"));
+}
+
 } // namespace
 
 void T47progs::importProgsPC()
@@ -29,8 +39,8 @@ void T47progs::importProgsPC()
     QFileDialog dialog(this, QString(), QString(), QString());
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    setDialogLabels(dialog);
     dialog.setLabelText(QFileDialog::Accept, tr("Select file"));
-    dialog.setLabelText(QFileDialog::Reject, tr("Cancel"));
     dialog.setDirectory(desktopFolder());
     dialog.setNameFilter(QStringLiteral("*.qpk"));
     const bool accepted = dialog.exec() == QDialog::Accepted;
@@ -49,8 +59,8 @@ void T47progs::exportProgsPC()
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    setDialogLabels(dialog);
     dialog.setLabelText(QFileDialog::Accept, tr("Select folder"));
-    dialog.setLabelText(QFileDialog::Reject, tr("Cancel"));
     dialog.setDirectory(desktopFolder());
 
     bool accepted = false;
