@@ -254,6 +254,13 @@ KNOWN = {
   "Hay otra transferencia en curso. Inténtelo de nuevo cuando haya terminado.",
   "Está em curso outra transferência. Tente novamente quando terminar.",
   "另一个传输正在进行。请在其完成后重试。"),
+"The transfer could not start: transfer.lock in the program's data folder is not a lock file and could not be removed. Please remove it and try again.": (
+  "Die Übertragung konnte nicht beginnen: transfer.lock im Datenordner des Programms ist keine Sperrdatei und konnte nicht entfernt werden. Bitte entfernen und erneut versuchen.",
+  "Le transfert n'a pas pu commencer : transfer.lock dans le dossier de données du programme n'est pas un fichier de verrou et n'a pas pu être supprimé. Veuillez le supprimer et réessayer.",
+  "Il trasferimento non è potuto iniziare: transfer.lock nella cartella dati del programma non è un file di blocco e non è stato possibile rimuoverlo. Rimuoverlo e riprovare.",
+  "La transferencia no pudo iniciarse: transfer.lock en la carpeta de datos del programa no es un archivo de bloqueo y no se pudo eliminar. Elimínelo e inténtelo de nuevo.",
+  "A transferência não pôde começar: transfer.lock na pasta de dados do programa não é um ficheiro de bloqueio e não pôde ser removido. Remova-o e tente novamente.",
+  "无法开始传输：程序数据文件夹中的 transfer.lock 不是锁文件，且无法删除。请将其删除后重试。"),
 "The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.": (
   "Das Archiv kann auf diesem Computer nicht gelesen werden: Die Archivbibliothek fehlt. Die geladenen Programme bleiben erhalten.",
   "L'archive ne peut pas être lue sur cet ordinateur\u00a0: la bibliothèque d'archives est absente. Les programmes chargés ont été conservés.",

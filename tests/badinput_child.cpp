@@ -15,11 +15,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QStorageInfo>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -210,6 +213,51 @@ int childFullDiskRewrite(const QString &mount)
     return 0;
 }
 
+// A set saved over through the Save window on a full disk: the new set
+// cannot be written, the old one stays whole, and nothing is left beside it.
+int childFullDiskSave(const QString &mount)
+{
+    TestFolders folders;
+    const QString home = mount + QStringLiteral("/home");
+    const QString userData = home + QStringLiteral("/AppData/Local/t47tool_data");
+    const QString set = userData + QStringLiteral("/programs/Kept");
+    // A per-user folder of an earlier run (no preinstalled sets, to save room).
+    writeTestFile(userData + QStringLiteral("/version.txt"), "v1.0.8\r\n");
+    QDir().mkpath(userData + QStringLiteral("/programs"));
+    qputenv("HOME", QFile::encodeName(home));
+
+    MessageAnswerer answerer;
+    auto w = openMainWindow();
+    w->languageActions[1]->trigger();   // English
+    const auto save = [&w](const std::string &prefix) {
+        std::vector<Program> programs;
+        for (int k = 1; k <= 10; ++k)
+            programs.push_back(namedProgram(prefix + std::to_string(k)));
+        setEditList(*w, programs, 0);
+        w->saveAction->trigger();
+        QTest::keyClicks(w->setNameEdit, QStringLiteral("Kept"));
+        QTest::mouseClick(findOkButton(w->saveWindow), Qt::LeftButton);
+    };
+    save("old ");
+    say("first", countFiles(set));
+    fillDisk(mount, 0);
+    answerer.texts.clear();
+    save(std::string(2000, 'n'));
+    for (const QString &text : answerer.texts)
+        say("message", text);
+    w->readProgramSet(set);
+    int old = 0;
+    for (int k = 0; k < w->loadedCount; ++k)
+        old += valueAt(w->loadedPrograms[k], progkey::DefaultName) == "old " + std::to_string(k + 1);
+    say("old", old);
+    say("entries", QDir(set).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size());
+    say("library", QDir(userData + QStringLiteral("/programs"))
+                       .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                       .join(QLatin1Char(',')));
+    say("open", w->saveWindow->isVisible() ? 1 : 0);
+    return 0;
+}
+
 // Files of the preinstalled sets in the per-user programs folder.
 int preinstalledFiles(const QString &sets)
 {
@@ -244,25 +292,34 @@ int childFullDiskFirstRun(const QString &mount, qint64 leave, const QString &bet
         say("messages", answerer.texts.size());
         say("copyMessages", answerer.texts.count(QStringLiteral("Programme konnten nicht kopiert werden!"))
                                 + answerer.texts.count(QStringLiteral("Could not copy programs!")));
+        // "-full": the user tries it while the disk is still full.
+        const QString action = QString(between).remove(QStringLiteral("-full"));
         if (!between.isEmpty()) {
-            QFile::remove(mount + QStringLiteral("/filler"));
+            if (action == between)
+                QFile::remove(mount + QStringLiteral("/filler"));
             setEditList(*w, {namedProgram("Mine")}, 0);
         }
-        if (between == QLatin1String("save")) {
+        const FakeStick stick;
+        if (action == QLatin1String("save")) {
             w->saveAction->trigger();
             QTest::keyClicks(w->setNameEdit, QStringLiteral("Mine"));
             QTest::mouseClick(findOkButton(w->saveWindow), Qt::LeftButton);
             say("saved", countFiles(sets + QStringLiteral("/Mine")));
-        } else if (between == QLatin1String("import")) {
+        } else if (action == QLatin1String("import")) {
             // An import from a stick, which uses the work folders of the
             // per-user folder.
-            const FakeStick stick;
             stick.put(QStringLiteral("programs.qpk"),
                       tarOf({{"pro_001.xml", programFileBytes(namedProgram("Mine"))}}));
             w->importAction->trigger();
             doubleClickCell(w->importDriveTable, 0);
             say("saved", loadedNames(*w) == QStringList{"Mine"} ? 1 : 0);
+        } else if (action == QLatin1String("export")) {
+            w->exportAction->trigger();
+            doubleClickCell(w->exportDriveTable, 0);
+            say("saved", QFileInfo::exists(stick.archive()) ? 1 : 0);
         }
+        if (w->saveWindow && w->saveWindow->isVisible())
+            w->saveWindow->close();
     }
     QFile::remove(mount + QStringLiteral("/filler"));
     {
@@ -322,6 +379,78 @@ int childReadOnly(const QString &set, const QString &home)
     return 0;
 }
 
+// What stands at a path, the entry itself (a link is not followed).
+QString entryKind(const QString &path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return QStringLiteral("none");
+    if (S_ISLNK(st.st_mode))
+        return QStringLiteral("link");
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("folder");
+    if (S_ISFIFO(st.st_mode))
+        return QStringLiteral("fifo");
+    return S_ISREG(st.st_mode) ? QStringLiteral("file") : QStringLiteral("other");
+}
+
+// An export while something odd stands at the place of the transfer lock
+// file: it runs or is refused with a message, and never blocks.
+int childOddLock(const QString &kind)
+{
+    TestFolders folders;
+    QTemporaryDir outside;
+    const QString userData = folders.userData();
+    writeTestFile(userData + QStringLiteral("/version.txt"), "v1.0.8\r\n");
+    QDir().mkpath(userData + QStringLiteral("/programs"));
+    const QString lock = userData + QStringLiteral("/transfer.lock");
+    const QString target = outside.filePath(QStringLiteral("target"));
+    const QByteArray path = QFile::encodeName(lock);
+    if (kind == QLatin1String("fifo")) {
+        ::mkfifo(path.constData(), 0600);
+    } else if (kind == QLatin1String("link to /dev/zero")) {
+        QFile::link(QStringLiteral("/dev/zero"), lock);
+    } else if (kind == QLatin1String("dangling link")) {
+        QFile::link(target, lock);
+    } else if (kind == QLatin1String("link to a file elsewhere")) {
+        writeTestFile(target, "mine\n");
+        QFile::link(target, lock);
+    } else if (kind == QLatin1String("empty")) {
+        writeTestFile(lock, QByteArray());
+    } else if (kind == QLatin1String("garbage")) {
+        writeTestFile(lock, QByteArray("\x01\x02 garbage\xff\n\n"));
+    } else if (kind == QLatin1String("process gone")) {
+        QProcess gone;
+        gone.start(QStringLiteral("true"), QStringList());
+        gone.waitForStarted(10000);
+        const qint64 pid = gone.processId();
+        gone.waitForFinished(10000);
+        writeTestFile(lock, QByteArray::number(pid) + "\nt47tool\n"
+                                + QSysInfo::machineHostName().toUtf8() + "\n");
+    } else if (kind == QLatin1String("empty folder")) {
+        QDir().mkpath(lock);
+    } else if (kind == QLatin1String("folder with a file")) {
+        writeTestFile(lock + QStringLiteral("/mine.txt"), "mine");
+    }
+    say("before", entryKind(lock));
+
+    MessageAnswerer answerer;
+    auto w = openMainWindow();
+    w->languageActions[1]->trigger();   // English
+    setEditList(*w, {namedProgram("Mine")}, 0);
+    const FakeStick stick;
+    w->exportAction->trigger();
+    doubleClickCell(w->exportDriveTable, 0);
+    for (const QString &text : answerer.texts)
+        say("message", text);
+    say("exported", QFileInfo::exists(stick.archive()) ? 1 : 0);
+    say("lock", entryKind(lock));
+    say("target", QFileInfo::exists(target) ? QString::fromUtf8(TestFolders::readFile(target).trimmed())
+                                            : QStringLiteral("none"));
+    say("kept", QString::fromUtf8(TestFolders::readFile(lock + QStringLiteral("/mine.txt"))));
+    return 0;
+}
+
 int childMain(const QStringList &args)
 {
     const QString mode = args.value(0);
@@ -337,8 +466,12 @@ int childMain(const QStringList &args)
         return childFullDiskRewrite(args.value(1));
     if (mode == QLatin1String("fulldisk-firstrun"))
         return childFullDiskFirstRun(args.value(1), args.value(2).toLongLong(), args.value(3));
+    if (mode == QLatin1String("fulldisk-save"))
+        return childFullDiskSave(args.value(1));
     if (mode == QLatin1String("fulldisk-close"))
         return childFullDiskClose(args.value(1));
+    if (mode == QLatin1String("oddlock"))
+        return childOddLock(args.value(1));
     if (mode == QLatin1String("readonly"))
         return childReadOnly(args.value(1), args.value(2));
     std::fprintf(stderr, "unknown child mode %s\n", qPrintable(mode));

@@ -118,7 +118,8 @@ struct ChildResult
 // command (setpriv, unshare ...), in `workDir` with `home` as HOME.
 ChildResult runChild(const QStringList &args, const QString &workDir = QString(),
                      const QString &home = QString(), const QStringList &wrapper = QStringList(),
-                     const QString &executable = QString::fromLocal8Bit(ChildProgram))
+                     const QString &executable = QString::fromLocal8Bit(ChildProgram),
+                     int timeLimitMs = ChildTimeLimitMs)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -138,7 +139,7 @@ ChildResult runChild(const QStringList &args, const QString &workDir = QString()
     ChildResult result;
     if (!process.waitForStarted(10000))
         return result;
-    result.finished = process.waitForFinished(ChildTimeLimitMs);
+    result.finished = process.waitForFinished(timeLimitMs);
     if (!result.finished) {
         process.kill();
         process.waitForFinished(5000);
@@ -233,10 +234,13 @@ private slots:
     void atomicWriterKeepsOldFileOnFailure();
     void workFilesReplaceWhateverStandsInTheWay();
     void fullDiskRewriteKeepsTheOldSet();
+    void fullDiskSaveOverASetKeepsItWhole();
     void fullDiskFirstRunCopiesAgainLater_data();
     void fullDiskFirstRunCopiesAgainLater();
     void fullDiskCloseKeepsStateFiles();
     void readOnlyFoldersAreReportedNotLost();
+    void oddLockFileNeverBlocksATransfer_data();
+    void oddLockFileNeverBlocksATransfer();
 };
 
 void BadInputTest::hostileProgramFileIsRefusedWithoutCrash_data()
@@ -666,6 +670,24 @@ void BadInputTest::fullDiskRewriteKeepsTheOldSet()
     QCOMPARE(child.number("renewed"), 10);
 }
 
+// Save over a set, through the Save window, on a full disk: the new set is
+// written in full before any old file goes.
+void BadInputTest::fullDiskSaveOverASetKeepsItWhole()
+{
+    SmallDisk disk;
+    if (!disk.usable)
+        QSKIP(NoSmallDisk);
+    const ChildResult child = runChild({"fulldisk-save", disk.point}, QString(), QString(), disk.wrapper);
+    QVERIFY2(child.ran(), child.report().constData());
+    QCOMPARE(child.number("first"), 10);
+    QCOMPARE(child.values.value("message"),
+             (QStringList{"Overwrite existing program?", "Programs could not be saved!"}));
+    QCOMPARE(child.number("old"), 10);
+    QCOMPARE(child.number("entries"), 10);
+    QCOMPARE(child.value("library"), QStringLiteral("Kept"));
+    QCOMPARE(child.number("open"), 1);
+}
+
 void BadInputTest::fullDiskFirstRunCopiesAgainLater_data()
 {
     QTest::addColumn<int>("leave");   // bytes left free on the disk
@@ -674,6 +696,9 @@ void BadInputTest::fullDiskFirstRunCopiesAgainLater_data()
     QTest::newRow("not even the version file") << 0 << QString();
     QTest::newRow("not even the version file, a set saved before the next start") << 0 << "save";
     QTest::newRow("not even the version file, an import before the next start") << 0 << "import";
+    QTest::newRow("not even the version file, a save on the full disk") << 0 << "save-full";
+    QTest::newRow("not even the version file, an import on the full disk") << 0 << "import-full";
+    QTest::newRow("not even the version file, an export on the full disk") << 0 << "export-full";
 }
 
 // One message for the whole failed copy, and the copy is made again at the
@@ -694,7 +719,7 @@ void BadInputTest::fullDiskFirstRunCopiesAgainLater()
     QVERIFY2(child.number("copyMessages") == 1 && child.number("messages") == 1, child.report().constData());
     QVERIFY(child.value("version") != QLatin1String("v1.0.8"));
     if (!between.isEmpty())
-        QCOMPARE(child.number("saved"), 1);
+        QCOMPARE(child.number("saved"), between.endsWith("-full") ? 0 : 1);
     QVERIFY2(child.number("copied2") == shipped, child.report().constData());
     QCOMPARE(child.value("version2"), QStringLiteral("v1.0.8"));
     QCOMPARE(child.number("messages2"), 0);
@@ -741,6 +766,45 @@ void BadInputTest::readOnlyFoldersAreReportedNotLost()
                  validProgram("old " + std::to_string(k)));
     QCOMPARE(TestFolders::readFile(userData + QStringLiteral("/lang.dat")), QByteArray("it"));
     QCOMPARE(TestFolders::readFile(userData + QStringLiteral("/settings.dat")), QByteArray("0"));
+}
+
+void BadInputTest::oddLockFileNeverBlocksATransfer_data()
+{
+    QTest::addColumn<QString>("kind");   // what stands at the lock file's place
+    QTest::addColumn<bool>("exported");
+    QTest::addColumn<QString>("target");   // what a link pointed to afterwards
+    QTest::newRow("FIFO") << "fifo" << true << "none";
+    QTest::newRow("link to /dev/zero") << "link to /dev/zero" << true << "none";
+    QTest::newRow("dangling link") << "dangling link" << true << "none";
+    QTest::newRow("link to a file elsewhere") << "link to a file elsewhere" << true << "mine";
+    QTest::newRow("empty file (a power cut)") << "empty" << true << "none";
+    QTest::newRow("garbage") << "garbage" << true << "none";
+    QTest::newRow("process gone") << "process gone" << true << "none";
+    QTest::newRow("empty folder") << "empty folder" << true << "none";
+    QTest::newRow("folder with a file") << "folder with a file" << false << "none";
+}
+
+// A lock file without a readable owner is stale and taken over; whatever is
+// no regular file is removed (a link as itself), or the transfer is refused
+// with a message. A hang would cost the child its time limit.
+void BadInputTest::oddLockFileNeverBlocksATransfer()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, exported);
+    QFETCH(QString, target);
+    const ChildResult child = runChild({"oddlock", kind}, QString(), QString(), QStringList(),
+                                       QString::fromLocal8Bit(ChildProgram), 30000);
+    QVERIFY2(child.ran(), child.report().constData());
+    QVERIFY2(child.value("before") != QLatin1String("none"), child.report().constData());
+    const QString finished = QStringLiteral("Export finished! USB stick can be ejected now and removed afterwards.");
+    const QString refused = QStringLiteral("The transfer could not start: transfer.lock in the program's data folder "
+                                           "is not a lock file and could not be removed. "
+                                           "Please remove it and try again.");
+    QCOMPARE(child.values.value("message"), QStringList{exported ? finished : refused});
+    QCOMPARE(child.number("exported"), exported ? 1 : 0);
+    QCOMPARE(child.value("target"), target);
+    QCOMPARE(child.value("lock"), exported ? QStringLiteral("none") : QStringLiteral("folder"));
+    QCOMPARE(child.value("kept"), exported ? QString() : QStringLiteral("mine"));
 }
 
 int main(int argc, char *argv[])

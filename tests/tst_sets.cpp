@@ -247,7 +247,8 @@ private slots:
     void preinstalledBoxIsKept()
     {
         TestFolders folders;
-        QDir().mkpath(folders.userData());
+        // A per-user folder set up by this version, without preinstalled sets.
+        writeTestFile(folders.userData() + "/version.txt", "v1.0.8\r\n");
         {
             auto w = openMainWindow();
             QDir().mkpath(w->programSetsDir.absolutePath() + "/_Factory");
@@ -426,62 +427,71 @@ private slots:
         QCOMPARE(filesIn(lib.set("Own")), programFiles(1));
     }
 
-    // Save over a set that holds more than program files. The user's
-    // sub-folders stay with the set and nothing is hidden beside the sets; a
-    // save that cannot take its sub-folders along keeps the old set as it
-    // was; an old folder that cannot be removed completely is reported.
-    void overwritingASetWithSubFolders_data()
+    // Save over a set that holds more than program files: only the old
+    // program files go, each new one takes its place, and everything else of
+    // the user's stays in the set folder, which the message says; nothing is
+    // deleted without a word or hidden beside the sets. An old program file
+    // that cannot be removed stays and is reported.
+    void overwritingASetKeepsWhatIsNotItsPrograms_data()
     {
         QTest::addColumn<QString>("locked");   // what is made unchangeable, if anything
         QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("files");   // in the set folder afterwards
         const QString question = QStringLiteral("Overwrite existing program?");
-        QTest::newRow("sub-folders go with the set") << "" << QStringList{question};
-        QTest::newRow("a sub-folder that cannot be moved")
-            << "photos" << QStringList{question, "Could not access path!"};
-        QTest::newRow("an old file that cannot be removed")
-            << "notes.txt" << QStringList{question, "could not delete folder!"};
+        const QString fileKept = QStringLiteral("file could not be deleted!");
+        const QString folderKept = QStringLiteral("could not delete folder!");
+        const QStringList others{".notes", "notes.txt"};
+        QTest::newRow("hidden and other files, sub-folders")
+            << "" << QStringList{question, folderKept} << others + programFiles(2);
+        QTest::newRow("a sub-folder that cannot be changed")
+            << "photos" << QStringList{question, folderKept} << others + programFiles(2);
+        QTest::newRow("an old program file that cannot be removed")
+            << "pro_004.xml" << QStringList{question, fileKept, folderKept}
+            << others + programFiles(2) + QStringList{"pro_004.xml"};
+        QTest::newRow("an old program file in the place of a new one")
+            << "pro_002.xml" << QStringList{question, fileKept, folderKept, "Programs could not be saved!"}
+            << others + programFiles(2);
     }
 
-    void overwritingASetWithSubFolders()
+    void overwritingASetKeepsWhatIsNotItsPrograms()
     {
         QFETCH(QString, locked);
         QFETCH(QStringList, messages);
+        QFETCH(QStringList, files);
         Library lib;
         const ChangeableAtEnd changeable{lib.sets()};
         lib.editList(4, "Old");
         lib.save(QStringLiteral("Kiln"));
         const QString set = lib.set("Kiln");
-        writeTestFile(set + "/notes.txt", "old notes");
+        writeTestFile(set + "/notes.txt", "my notes");
+        writeTestFile(set + "/.notes", "my hidden notes");
         writeTestFile(set + "/archive/2025/pro_001.xml", "kept");
         writeTestFile(set + "/photos/kiln.jpg", "kept");
         writeTestFile(set + "/.settings/view", "kept");
-        const QStringList oldFiles = QStringList{"notes.txt"} + programFiles(4);
-        const QByteArray oldFirst = TestFolders::readFile(set + "/pro_001.xml");
+        const QByteArray oldLocked = TestFolders::readFile(set + "/" + locked);
         if (!locked.isEmpty() && !setUnchangeable(set + "/" + locked, true))
             QSKIP("files cannot be made unchangeable here (needs root and a file system that can)");
 
         lib.editList(2, "New");
         lib.save(QStringLiteral("Kiln"));
         QCOMPARE(lib.answerer->texts, messages);
-        const bool saved = messages.last() != "Could not access path!";
+        const bool saved = messages.last() != "Programs could not be saved!";
         QCOMPARE(lib.w->saveWindow->isVisible(), !saved);
         QCOMPARE(lib.w->centralPanel->isEnabled(), saved);
-        // The user's sub-folders are in the set, whatever happened.
+        // What is the user's stays in the set, as it was.
+        QCOMPARE(filesIn(set), files);
         QCOMPARE(subFoldersIn(set), (QStringList{".settings", "archive", "photos"}));
+        QCOMPARE(TestFolders::readFile(set + "/notes.txt"), QByteArray("my notes"));
+        QCOMPARE(TestFolders::readFile(set + "/.notes"), QByteArray("my hidden notes"));
         QCOMPARE(TestFolders::readFile(set + "/archive/2025/pro_001.xml"), QByteArray("kept"));
         QCOMPARE(TestFolders::readFile(set + "/photos/kiln.jpg"), QByteArray("kept"));
         QCOMPARE(TestFolders::readFile(set + "/.settings/view"), QByteArray("kept"));
-        if (!saved) {
-            QCOMPARE(filesIn(set), oldFiles);
-            QCOMPARE(TestFolders::readFile(set + "/pro_001.xml"), oldFirst);
-        } else {
-            QCOMPARE(filesIn(set), programFiles(2));
-            Program first;
-            QVERIFY(readProgramFile(set + "/pro_001.xml", first));
-            QCOMPARE(valueAt(first, progkey::DefaultName), std::string("New1"));
-        }
-        if (locked != "notes.txt")   // else what could not be removed is left aside
-            QCOMPARE(libraryEntries(lib.sets()), (QStringList{"Kiln", "_QUMA_Press", "__QUMA_Standard_2026"}));
+        if (!locked.isEmpty())
+            QCOMPARE(TestFolders::readFile(set + "/" + locked), oldLocked);
+        Program first;
+        QVERIFY(readProgramFile(set + "/pro_001.xml", first));
+        QCOMPARE(valueAt(first, progkey::DefaultName), std::string("New1"));
+        QCOMPARE(libraryEntries(lib.sets()), (QStringList{"Kiln", "_QUMA_Press", "__QUMA_Standard_2026"}));
     }
 
     void closePrompt_data()

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMap>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -53,6 +54,18 @@ int shippedCount(const QString &set)
 class TestStartup : public MainWindowTest
 {
     Q_OBJECT
+
+    // Fresh folders whose per-user folder holds `version` in version.txt
+    // ("dir": a folder in its place, which cannot be read).
+    void makeFoldersWithVersion(const QByteArray &version)
+    {
+        makeFolders();
+        const QString file = folders->userData() + "/version.txt";
+        if (version == "dir")
+            QVERIFY(QDir().mkpath(file));
+        else
+            folders->writeFile(file, version);
+    }
 
 private slots:
     void cleanup() { closeWindow(); }
@@ -104,13 +117,9 @@ private slots:
     {
         QFETCH(QByteArray, version);
         QFETCH(bool, refreshed);
-        makeFolders();
+        makeFoldersWithVersion(version);
         const QString user = folders->userData();
         const QString sets = user + "/programs";
-        if (version == "dir")
-            QVERIFY(QDir().mkpath(user + "/version.txt"));
-        else
-            folders->writeFile(user + "/version.txt", version);
         // An outdated copy of a shipped set, a set no longer shipped, and a
         // set of the user's own.
         folders->writeFile(sets + "/_QUMA_Press/pro_001.xml", "old");
@@ -145,17 +154,68 @@ private slots:
         }
     }
 
-    void userFolderWithoutVersionIsLeftAlone()
+    // A linked preinstalled set is removed as a link at the refresh: the
+    // folder it points to keeps its files and sub-folders, also when the
+    // version file cannot be read and every start refreshes.
+    void refreshRemovesALinkedSetAsALink_data()
+    {
+        QTest::addColumn<QByteArray>("version");   // "dir": a folder named version.txt
+        QTest::newRow("older version") << QByteArray("v1.0.7\r\n");
+        QTest::newRow("unreadable version") << QByteArray("dir");
+    }
+
+    void refreshRemovesALinkedSetAsALink()
+    {
+        QFETCH(QByteArray, version);
+        makeFoldersWithVersion(version);
+        const QString user = folders->userData();
+        const QString sets = user + "/programs";
+        QTemporaryDir shared;
+        folders->writeFile(shared.path() + "/pro_001.xml", "team");
+        folders->writeFile(shared.path() + "/notes.txt", "team");
+        folders->writeFile(shared.path() + "/old/pro_001.xml", "team");
+        QVERIFY(QDir().mkpath(sets));
+        QVERIFY(QFile::link(shared.path(), sets + "/_Team"));
+
+        for (int run = 0; run < 2; ++run) {
+            const QByteArray out = captureStdout([this] { startWindow(); });
+            QVERIFY(answerer->texts.isEmpty());
+            QVERIFY2(!out.contains("Could not delete"), out.constData());
+            QVERIFY(!QFileInfo(sets + "/_Team").isSymLink());
+            QVERIFY(!QFileInfo::exists(sets + "/_Team"));
+            QCOMPARE(subfolders(sets), shippedSets());
+            if (version != "dir")
+                break;
+            QVERIFY(QFile::link(shared.path(), sets + "/_Team"));
+        }
+        QCOMPARE(folderFiles(shared.path()), (QMap<QString, QByteArray>{{"notes.txt", "team"},
+                                                                       {"pro_001.xml", "team"}}));
+        QCOMPARE(TestFolders::readFile(shared.path() + "/old/pro_001.xml"), QByteArray("team"));
+    }
+
+    // A per-user folder without version.txt is a first start that could not
+    // complete (a full disk): the next start copies the preinstalled sets
+    // beside what the user has there, and records the version.
+    void userFolderWithoutVersionIsSetUpAtTheNextStart()
     {
         makeFolders();
-        folders->writeFile(folders->userData() + "/notes.txt", "x");
+        const QString user = folders->userData();
+        folders->writeFile(user + "/notes.txt", "x");
+        folders->writeFile(user + "/programs/Mine/pro_001.xml", "mine");
+        // What a first start cut short may have left of a preinstalled set.
+        const QString standard = shippedStandardSet();
+        folders->writeFile(user + "/programs/" + standard + "/pro_001.xml",
+                           TestFolders::readFile(builtDataDir() + "/programs/" + standard + "/pro_001.xml"));
         for (int run = 0; run < 2; ++run) {
             startWindow();
-            QVERIFY(answerer->texts.isEmpty());
-            QCOMPARE(w->loadedCount, shippedCount(shippedStandardSet()));
+            QVERIFY2(answerer->texts.isEmpty(), qPrintable(answerer->texts.join('|')));
+            QCOMPARE(w->loadedCount, shippedCount(standard));
+            QCOMPARE(TestFolders::readFile(user + "/version.txt"), Version);
+            for (const QString &set : shippedSets())
+                QCOMPARE(folderFiles(user + "/programs/" + set), folderFiles(builtDataDir() + "/programs/" + set));
         }
-        QCOMPARE(folderFiles(folders->userData()).keys(), QStringList{"notes.txt"});
-        QVERIFY(subfolders(folders->userData()).isEmpty());
+        QCOMPARE(TestFolders::readFile(user + "/notes.txt"), QByteArray("x"));
+        QCOMPARE(TestFolders::readFile(user + "/programs/Mine/pro_001.xml"), QByteArray("mine"));
     }
 
     void homeFoldersThatCannotBeCreatedAreReported()

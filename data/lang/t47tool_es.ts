@@ -39,12 +39,12 @@
         <translation>2.º vacío</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="91"/>
+        <location filename="../../src/programs/startup.cpp" line="102"/>
         <source>Could not create AppData directory!</source>
         <translation>¡No se pudo crear la carpeta AppData!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="94"/>
+        <location filename="../../src/programs/startup.cpp" line="105"/>
         <source>Could not create Local directory!</source>
         <translation>¡No se pudo crear la carpeta Local!</translation>
     </message>
@@ -126,13 +126,13 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="137"/>
-        <location filename="../../src/programs/startup.cpp" line="163"/>
+        <location filename="../../src/programs/startup.cpp" line="174"/>
         <source>Loaded programs</source>
         <translation>Programas cargados</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="138"/>
-        <location filename="../../src/programs/startup.cpp" line="165"/>
+        <location filename="../../src/programs/startup.cpp" line="176"/>
         <source>Programs for editing</source>
         <translation>Programas para editar</translation>
     </message>
@@ -153,12 +153,12 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="136"/>
-        <location filename="../../src/programs/startup.cpp" line="204"/>
+        <location filename="../../src/programs/startup.cpp" line="215"/>
         <source>opened program list: </source>
         <translation>Lista de programas abierta: </translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="211"/>
+        <location filename="../../src/programs/startup.cpp" line="222"/>
         <location filename="../../src/tables/listops.cpp" line="196"/>
         <source>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</source>
         <translation>No se pudo leer el programa plantilla ./data/empty.xml. No es posible crear programas nuevos ni exportar.</translation>
@@ -169,27 +169,27 @@
         <translation>No se pudo leer el archivo de programa %1. Solo se cargaron los programas anteriores.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="233"/>
+        <location filename="../../src/programs/startup.cpp" line="244"/>
         <source>Could not create home working directory!</source>
         <translation>¡No se pudo crear la carpeta de trabajo del usuario!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="241"/>
+        <location filename="../../src/programs/startup.cpp" line="252"/>
         <source>Could not create home programs directory!</source>
         <translation>¡No se pudo crear la carpeta de programas del usuario!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="274"/>
+        <location filename="../../src/programs/startup.cpp" line="284"/>
         <source>Could not create program directory!</source>
         <translation>¡No se pudo crear la carpeta de programas!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="276"/>
+        <location filename="../../src/programs/startup.cpp" line="286"/>
         <source>Could not copy programs!</source>
         <translation>¡No se pudieron copiar los programas!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="328"/>
+        <location filename="../../src/programs/startup.cpp" line="338"/>
         <source>Save programs selection?</source>
         <translation>¿Guardar la selección de programas?</translation>
     </message>
@@ -353,7 +353,7 @@
     <message>
         <location filename="../../src/transfer/kelvane.cpp" line="55"/>
         <location filename="../../src/transfer/sets.cpp" line="146"/>
-        <location filename="../../src/transfer/sets.cpp" line="273"/>
+        <location filename="../../src/transfer/sets.cpp" line="280"/>
         <source>No program selected!</source>
         <translation>¡No se ha seleccionado ningún programa!</translation>
     </message>
@@ -385,23 +385,29 @@
         <translation>¿Sobrescribir el conjunto de programas existente?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="211"/>
-        <location filename="../../src/transfer/sets.cpp" line="221"/>
+        <location filename="../../src/transfer/sets.cpp" line="210"/>
+        <location filename="../../src/transfer/sets.cpp" line="224"/>
         <source>Could not access path!</source>
         <translation>¡No se pudo acceder a la ruta!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="216"/>
+        <location filename="../../src/transfer/sets.cpp" line="215"/>
+        <location filename="../../src/transfer/sets.cpp" line="230"/>
         <source>Programs could not be saved!</source>
         <translation>¡No se pudieron guardar los programas!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="225"/>
+        <location filename="../../src/transfer/sets.cpp" line="222"/>
+        <source>file could not be deleted!</source>
+        <translation>¡no se pudo eliminar el archivo!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp" line="228"/>
         <source>could not delete folder!</source>
         <translation>¡no se pudo eliminar la carpeta!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="256"/>
+        <location filename="../../src/transfer/sets.cpp" line="263"/>
         <source>Can not delete %1 programs</source>
         <translation>No se pueden eliminar los programas %1</translation>
     </message>
@@ -501,52 +507,57 @@
         <translation>Error en la exportación: no se pudo crear el archivo .qpk.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="137"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="136"/>
+        <source>The transfer could not start: transfer.lock in the program&apos;s data folder is not a lock file and could not be removed. Please remove it and try again.</source>
+        <translation>La transferencia no pudo iniciarse: transfer.lock en la carpeta de datos del programa no es un archivo de bloqueo y no se pudo eliminar. Elimínelo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="140"/>
         <source>Another transfer is running. Please try again when it has finished.</source>
         <translation>Hay otra transferencia en curso. Inténtelo de nuevo cuando haya terminado.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="145"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="150"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>El archivo .qpk no se puede leer en este ordenador: falta la biblioteca de archivado. Se han conservado los programas cargados.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="158"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="163"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>El archivo .qpk es demasiado grande o contiene demasiados archivos para ser un conjunto de programas. Se han conservado los programas cargados.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="177"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="182"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>No se pudo copiar programs.qpk del dispositivo seleccionado</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="183"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="188"/>
         <source>Could not delete programs.qpk</source>
         <translation>No se pudo eliminar programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="198"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="203"/>
         <source>Could not delete import folder</source>
         <translation>No se pudo eliminar la carpeta de importación</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="202"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="207"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>No se pudieron extraer todos los programas (¿está lleno el disco?). Se han conservado los programas cargados.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="208"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="213"/>
         <source>The archive is damaged (it ends too early). The loaded programs were kept.</source>
         <translation>El archivo .qpk está dañado (termina antes de tiempo). Se han conservado los programas cargados.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="211"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="216"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>El archivo .qpk está dañado o no contiene programas. Se han conservado los programas cargados.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="215"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="220"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>Se han omitido los archivos del archivo .qpk que son demasiado grandes para ser programas.</translation>
     </message>

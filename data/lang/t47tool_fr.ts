@@ -39,12 +39,12 @@
         <translation>2e vide</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="91"/>
+        <location filename="../../src/programs/startup.cpp" line="102"/>
         <source>Could not create AppData directory!</source>
         <translation>Impossible de créer le dossier AppData&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="94"/>
+        <location filename="../../src/programs/startup.cpp" line="105"/>
         <source>Could not create Local directory!</source>
         <translation>Impossible de créer le dossier Local&#xa0;!</translation>
     </message>
@@ -126,13 +126,13 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="137"/>
-        <location filename="../../src/programs/startup.cpp" line="163"/>
+        <location filename="../../src/programs/startup.cpp" line="174"/>
         <source>Loaded programs</source>
         <translation>Programmes chargés</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="138"/>
-        <location filename="../../src/programs/startup.cpp" line="165"/>
+        <location filename="../../src/programs/startup.cpp" line="176"/>
         <source>Programs for editing</source>
         <translation>Programmes à modifier</translation>
     </message>
@@ -153,12 +153,12 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="136"/>
-        <location filename="../../src/programs/startup.cpp" line="204"/>
+        <location filename="../../src/programs/startup.cpp" line="215"/>
         <source>opened program list: </source>
         <translation>Liste de programmes ouverte&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="211"/>
+        <location filename="../../src/programs/startup.cpp" line="222"/>
         <location filename="../../src/tables/listops.cpp" line="196"/>
         <source>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</source>
         <translation>Le programme modèle ./data/empty.xml n&apos;a pas pu être lu. Les nouveaux programmes et les exportations ne sont pas possibles.</translation>
@@ -169,27 +169,27 @@
         <translation>Le fichier de programme %1 n&apos;a pas pu être lu. Seuls les programmes qui le précèdent ont été chargés.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="233"/>
+        <location filename="../../src/programs/startup.cpp" line="244"/>
         <source>Could not create home working directory!</source>
         <translation>Impossible de créer le dossier de travail de l&apos;utilisateur&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="241"/>
+        <location filename="../../src/programs/startup.cpp" line="252"/>
         <source>Could not create home programs directory!</source>
         <translation>Impossible de créer le dossier des programmes de l&apos;utilisateur&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="274"/>
+        <location filename="../../src/programs/startup.cpp" line="284"/>
         <source>Could not create program directory!</source>
         <translation>Impossible de créer le dossier de programmes&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="276"/>
+        <location filename="../../src/programs/startup.cpp" line="286"/>
         <source>Could not copy programs!</source>
         <translation>Impossible de copier les programmes&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="328"/>
+        <location filename="../../src/programs/startup.cpp" line="338"/>
         <source>Save programs selection?</source>
         <translation>Enregistrer la sélection de programmes&#xa0;?</translation>
     </message>
@@ -353,7 +353,7 @@
     <message>
         <location filename="../../src/transfer/kelvane.cpp" line="55"/>
         <location filename="../../src/transfer/sets.cpp" line="146"/>
-        <location filename="../../src/transfer/sets.cpp" line="273"/>
+        <location filename="../../src/transfer/sets.cpp" line="280"/>
         <source>No program selected!</source>
         <translation>Aucun programme sélectionné&#xa0;!</translation>
     </message>
@@ -385,23 +385,29 @@
         <translation>Écraser le jeu de programmes existant&#xa0;?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="211"/>
-        <location filename="../../src/transfer/sets.cpp" line="221"/>
+        <location filename="../../src/transfer/sets.cpp" line="210"/>
+        <location filename="../../src/transfer/sets.cpp" line="224"/>
         <source>Could not access path!</source>
         <translation>Impossible d&apos;accéder au chemin&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="216"/>
+        <location filename="../../src/transfer/sets.cpp" line="215"/>
+        <location filename="../../src/transfer/sets.cpp" line="230"/>
         <source>Programs could not be saved!</source>
         <translation>Impossible d&apos;enregistrer les programmes&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="225"/>
+        <location filename="../../src/transfer/sets.cpp" line="222"/>
+        <source>file could not be deleted!</source>
+        <translation>le fichier n&apos;a pas pu être supprimé&#xa0;!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp" line="228"/>
         <source>could not delete folder!</source>
         <translation>impossible de supprimer le dossier&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="256"/>
+        <location filename="../../src/transfer/sets.cpp" line="263"/>
         <source>Can not delete %1 programs</source>
         <translation>Impossible de supprimer les programmes %1</translation>
     </message>
@@ -501,52 +507,57 @@
         <translation>Échec de l&apos;exportation&#xa0;: l&apos;archive n&apos;a pas pu être créée.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="137"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="136"/>
+        <source>The transfer could not start: transfer.lock in the program&apos;s data folder is not a lock file and could not be removed. Please remove it and try again.</source>
+        <translation>Le transfert n&apos;a pas pu commencer : transfer.lock dans le dossier de données du programme n&apos;est pas un fichier de verrou et n&apos;a pas pu être supprimé. Veuillez le supprimer et réessayer.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="140"/>
         <source>Another transfer is running. Please try again when it has finished.</source>
         <translation>Un autre transfert est en cours. Veuillez réessayer lorsqu&apos;il sera terminé.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="145"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="150"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>L&apos;archive ne peut pas être lue sur cet ordinateur&#xa0;: la bibliothèque d&apos;archives est absente. Les programmes chargés ont été conservés.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="158"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="163"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>L&apos;archive est trop volumineuse ou contient trop de fichiers pour être un jeu de programmes. Les programmes chargés ont été conservés.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="177"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="182"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>Impossible de copier programs.qpk depuis le périphérique sélectionné</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="183"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="188"/>
         <source>Could not delete programs.qpk</source>
         <translation>Impossible de supprimer programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="198"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="203"/>
         <source>Could not delete import folder</source>
         <translation>Impossible de supprimer le dossier d&apos;importation</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="202"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="207"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>Les programmes n&apos;ont pas pu être extraits entièrement (le disque est-il plein&#xa0;?). Les programmes chargés ont été conservés.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="208"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="213"/>
         <source>The archive is damaged (it ends too early). The loaded programs were kept.</source>
         <translation>L&apos;archive est endommagée (elle se termine trop tôt). Les programmes chargés ont été conservés.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="211"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="216"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>L&apos;archive est endommagée ou ne contient aucun programme. Les programmes chargés ont été conservés.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="215"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="220"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>Les fichiers de l&apos;archive trop volumineux pour être des programmes ont été ignorés.</translation>
     </message>

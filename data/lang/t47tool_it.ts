@@ -39,12 +39,12 @@
         <translation>2º vuoto</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="91"/>
+        <location filename="../../src/programs/startup.cpp" line="102"/>
         <source>Could not create AppData directory!</source>
         <translation>Impossibile creare la cartella AppData!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="94"/>
+        <location filename="../../src/programs/startup.cpp" line="105"/>
         <source>Could not create Local directory!</source>
         <translation>Impossibile creare la cartella Local!</translation>
     </message>
@@ -126,13 +126,13 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="137"/>
-        <location filename="../../src/programs/startup.cpp" line="163"/>
+        <location filename="../../src/programs/startup.cpp" line="174"/>
         <source>Loaded programs</source>
         <translation>Programmi caricati</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="138"/>
-        <location filename="../../src/programs/startup.cpp" line="165"/>
+        <location filename="../../src/programs/startup.cpp" line="176"/>
         <source>Programs for editing</source>
         <translation>Programmi da modificare</translation>
     </message>
@@ -153,12 +153,12 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="136"/>
-        <location filename="../../src/programs/startup.cpp" line="204"/>
+        <location filename="../../src/programs/startup.cpp" line="215"/>
         <source>opened program list: </source>
         <translation>Elenco programmi aperto: </translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="211"/>
+        <location filename="../../src/programs/startup.cpp" line="222"/>
         <location filename="../../src/tables/listops.cpp" line="196"/>
         <source>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</source>
         <translation>Impossibile leggere il programma modello ./data/empty.xml. Non è possibile creare nuovi programmi né esportare.</translation>
@@ -169,27 +169,27 @@
         <translation>Impossibile leggere il file di programma %1. Sono stati caricati solo i programmi precedenti.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="233"/>
+        <location filename="../../src/programs/startup.cpp" line="244"/>
         <source>Could not create home working directory!</source>
         <translation>Impossibile creare la cartella di lavoro dell&apos;utente!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="241"/>
+        <location filename="../../src/programs/startup.cpp" line="252"/>
         <source>Could not create home programs directory!</source>
         <translation>Impossibile creare la cartella dei programmi dell&apos;utente!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="274"/>
+        <location filename="../../src/programs/startup.cpp" line="284"/>
         <source>Could not create program directory!</source>
         <translation>Impossibile creare la cartella dei programmi!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="276"/>
+        <location filename="../../src/programs/startup.cpp" line="286"/>
         <source>Could not copy programs!</source>
         <translation>Impossibile copiare i programmi!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="328"/>
+        <location filename="../../src/programs/startup.cpp" line="338"/>
         <source>Save programs selection?</source>
         <translation>Salvare la selezione di programmi?</translation>
     </message>
@@ -353,7 +353,7 @@
     <message>
         <location filename="../../src/transfer/kelvane.cpp" line="55"/>
         <location filename="../../src/transfer/sets.cpp" line="146"/>
-        <location filename="../../src/transfer/sets.cpp" line="273"/>
+        <location filename="../../src/transfer/sets.cpp" line="280"/>
         <source>No program selected!</source>
         <translation>Nessun programma selezionato!</translation>
     </message>
@@ -385,23 +385,29 @@
         <translation>Sovrascrivere il gruppo di programmi esistente?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="211"/>
-        <location filename="../../src/transfer/sets.cpp" line="221"/>
+        <location filename="../../src/transfer/sets.cpp" line="210"/>
+        <location filename="../../src/transfer/sets.cpp" line="224"/>
         <source>Could not access path!</source>
         <translation>Impossibile accedere al percorso!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="216"/>
+        <location filename="../../src/transfer/sets.cpp" line="215"/>
+        <location filename="../../src/transfer/sets.cpp" line="230"/>
         <source>Programs could not be saved!</source>
         <translation>Impossibile salvare i programmi!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="225"/>
+        <location filename="../../src/transfer/sets.cpp" line="222"/>
+        <source>file could not be deleted!</source>
+        <translation>impossibile eliminare il file!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp" line="228"/>
         <source>could not delete folder!</source>
         <translation>impossibile eliminare la cartella!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="256"/>
+        <location filename="../../src/transfer/sets.cpp" line="263"/>
         <source>Can not delete %1 programs</source>
         <translation>Impossibile eliminare i programmi %1</translation>
     </message>
@@ -501,52 +507,57 @@
         <translation>Esportazione non riuscita: impossibile creare l&apos;archivio.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="137"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="136"/>
+        <source>The transfer could not start: transfer.lock in the program&apos;s data folder is not a lock file and could not be removed. Please remove it and try again.</source>
+        <translation>Il trasferimento non è potuto iniziare: transfer.lock nella cartella dati del programma non è un file di blocco e non è stato possibile rimuoverlo. Rimuoverlo e riprovare.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="140"/>
         <source>Another transfer is running. Please try again when it has finished.</source>
         <translation>È in corso un altro trasferimento. Riprovare al termine.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="145"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="150"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>L&apos;archivio non può essere letto su questo computer: manca la libreria degli archivi. I programmi caricati sono stati conservati.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="158"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="163"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>L&apos;archivio è troppo grande o contiene troppi file per essere un gruppo di programmi. I programmi caricati sono stati conservati.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="177"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="182"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>Impossibile copiare programs.qpk dal dispositivo selezionato</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="183"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="188"/>
         <source>Could not delete programs.qpk</source>
         <translation>Impossibile eliminare programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="198"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="203"/>
         <source>Could not delete import folder</source>
         <translation>Impossibile eliminare la cartella di importazione</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="202"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="207"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>Non è stato possibile estrarre completamente i programmi (il disco è pieno?). I programmi caricati sono stati conservati.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="208"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="213"/>
         <source>The archive is damaged (it ends too early). The loaded programs were kept.</source>
         <translation>L&apos;archivio è danneggiato (termina troppo presto). I programmi caricati sono stati conservati.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="211"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="216"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>L&apos;archivio è danneggiato o non contiene programmi. I programmi caricati sono stati conservati.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="215"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="220"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>I file dell&apos;archivio troppo grandi per essere programmi sono stati ignorati.</translation>
     </message>

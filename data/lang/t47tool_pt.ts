@@ -39,12 +39,12 @@
         <translation>2.º vácuo</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="91"/>
+        <location filename="../../src/programs/startup.cpp" line="102"/>
         <source>Could not create AppData directory!</source>
         <translation>Não foi possível criar a pasta AppData!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="94"/>
+        <location filename="../../src/programs/startup.cpp" line="105"/>
         <source>Could not create Local directory!</source>
         <translation>Não foi possível criar a pasta Local!</translation>
     </message>
@@ -126,13 +126,13 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="137"/>
-        <location filename="../../src/programs/startup.cpp" line="163"/>
+        <location filename="../../src/programs/startup.cpp" line="174"/>
         <source>Loaded programs</source>
         <translation>Programas carregados</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="138"/>
-        <location filename="../../src/programs/startup.cpp" line="165"/>
+        <location filename="../../src/programs/startup.cpp" line="176"/>
         <source>Programs for editing</source>
         <translation>Programas para editar</translation>
     </message>
@@ -153,12 +153,12 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="136"/>
-        <location filename="../../src/programs/startup.cpp" line="204"/>
+        <location filename="../../src/programs/startup.cpp" line="215"/>
         <source>opened program list: </source>
         <translation>Lista de programas aberta: </translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="211"/>
+        <location filename="../../src/programs/startup.cpp" line="222"/>
         <location filename="../../src/tables/listops.cpp" line="196"/>
         <source>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</source>
         <translation>Não foi possível ler o programa modelo ./data/empty.xml. Não é possível criar novos programas nem exportar.</translation>
@@ -169,27 +169,27 @@
         <translation>Não foi possível ler o ficheiro de programa %1. Apenas os programas anteriores foram carregados.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="233"/>
+        <location filename="../../src/programs/startup.cpp" line="244"/>
         <source>Could not create home working directory!</source>
         <translation>Não foi possível criar a pasta de trabalho do utilizador!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="241"/>
+        <location filename="../../src/programs/startup.cpp" line="252"/>
         <source>Could not create home programs directory!</source>
         <translation>Não foi possível criar a pasta de programas do utilizador!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="274"/>
+        <location filename="../../src/programs/startup.cpp" line="284"/>
         <source>Could not create program directory!</source>
         <translation>Não foi possível criar a pasta de programas!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="276"/>
+        <location filename="../../src/programs/startup.cpp" line="286"/>
         <source>Could not copy programs!</source>
         <translation>Não foi possível copiar os programas!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="328"/>
+        <location filename="../../src/programs/startup.cpp" line="338"/>
         <source>Save programs selection?</source>
         <translation>Guardar a seleção de programas?</translation>
     </message>
@@ -353,7 +353,7 @@
     <message>
         <location filename="../../src/transfer/kelvane.cpp" line="55"/>
         <location filename="../../src/transfer/sets.cpp" line="146"/>
-        <location filename="../../src/transfer/sets.cpp" line="273"/>
+        <location filename="../../src/transfer/sets.cpp" line="280"/>
         <source>No program selected!</source>
         <translation>Nenhum programa selecionado!</translation>
     </message>
@@ -385,23 +385,29 @@
         <translation>Substituir o conjunto de programas existente?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="211"/>
-        <location filename="../../src/transfer/sets.cpp" line="221"/>
+        <location filename="../../src/transfer/sets.cpp" line="210"/>
+        <location filename="../../src/transfer/sets.cpp" line="224"/>
         <source>Could not access path!</source>
         <translation>Não foi possível aceder ao caminho!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="216"/>
+        <location filename="../../src/transfer/sets.cpp" line="215"/>
+        <location filename="../../src/transfer/sets.cpp" line="230"/>
         <source>Programs could not be saved!</source>
         <translation>Não foi possível guardar os programas!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="225"/>
+        <location filename="../../src/transfer/sets.cpp" line="222"/>
+        <source>file could not be deleted!</source>
+        <translation>não foi possível eliminar o ficheiro!</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/sets.cpp" line="228"/>
         <source>could not delete folder!</source>
         <translation>não foi possível eliminar a pasta!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="256"/>
+        <location filename="../../src/transfer/sets.cpp" line="263"/>
         <source>Can not delete %1 programs</source>
         <translation>Não é possível eliminar os programas %1</translation>
     </message>
@@ -501,52 +507,57 @@
         <translation>Falha na exportação: não foi possível criar o arquivo.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="137"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="136"/>
+        <source>The transfer could not start: transfer.lock in the program&apos;s data folder is not a lock file and could not be removed. Please remove it and try again.</source>
+        <translation>A transferência não pôde começar: transfer.lock na pasta de dados do programa não é um ficheiro de bloqueio e não pôde ser removido. Remova-o e tente novamente.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="140"/>
         <source>Another transfer is running. Please try again when it has finished.</source>
         <translation>Está em curso outra transferência. Tente novamente quando terminar.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="145"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="150"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>O arquivo não pode ser lido neste computador: falta a biblioteca de arquivos. Os programas carregados foram mantidos.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="158"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="163"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>O arquivo é demasiado grande ou contém demasiados ficheiros para ser um conjunto de programas. Os programas carregados foram mantidos.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="177"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="182"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>Não foi possível copiar programs.qpk do dispositivo selecionado</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="183"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="188"/>
         <source>Could not delete programs.qpk</source>
         <translation>Não foi possível eliminar programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="198"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="203"/>
         <source>Could not delete import folder</source>
         <translation>Não foi possível eliminar a pasta de importação</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="202"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="207"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>Não foi possível extrair todos os programas (o disco está cheio?). Os programas carregados foram mantidos.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="208"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="213"/>
         <source>The archive is damaged (it ends too early). The loaded programs were kept.</source>
         <translation>O arquivo está danificado (termina antes do tempo). Os programas carregados foram mantidos.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="211"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="216"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>O arquivo está danificado ou não contém programas. Os programas carregados foram mantidos.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="215"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="220"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>Os ficheiros do arquivo demasiado grandes para serem programas foram ignorados.</translation>
     </message>

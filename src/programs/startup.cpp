@@ -7,6 +7,7 @@
 #include "app/fpu.h"
 #include "programs/programfile.h"
 #include "programs/safefile.h"
+#include "transfer/setfolders.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,6 +73,16 @@ QStringList sortedFolders(const QDir &dir)
     return dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
 }
 
+// Removes a preinstalled set of the per-user library with all it holds. A
+// set that is a link to a folder elsewhere loses only the link: nothing
+// outside the library is the program's to remove.
+bool removePreinstalledSet(const QString &path)
+{
+    if (removeSetFolder(path, nullptr))
+        return true;
+    return !QFileInfo(path).isSymLink() && QDir(path).removeRecursively();
+}
+
 } // namespace
 
 T47progs::T47progs()
@@ -104,18 +115,18 @@ T47progs::T47progs()
     activeTable = 1;
 
     const QString versionFile = userDataDir.path() + QStringLiteral("/version.txt");
-    if (!QFile::exists(versionFile)) {
+    if (!userDataDir.exists()) {
         createUserDataFolder();
     } else {
+        // A per-user folder without a version file is a first start that
+        // could not complete (a full disk): it is set up now, beside what
+        // the user keeps there, as after a change of version.
         bool readable = false;
         const QByteArray version = firstLine(versionFile, &readable);
         if (!readable || !sameVersion(version, programVersion)) {
             for (const QString &name : sortedFolders(programSetsDir)) {
-                if (!name.startsWith(QLatin1Char('_')))
-                    continue;
-                if (!QDir(programSetsDir.filePath(name)).removeRecursively()) {
+                if (name.startsWith(QLatin1Char('_')) && !removePreinstalledSet(programSetsDir.filePath(name)))
                     diagnostic("Could not delete Quma Programs\n");
-                }
             }
             // The new version is recorded only when every preinstalled file
             // is in place; otherwise the next start removes and copies again.
@@ -241,10 +252,9 @@ void T47progs::createUserDataFolder()
         showMessage(tr("Could not create home programs directory!"), ErrorMessage);
     if (copyPreinstalledSets() && complete)
         writeFileBytes(versionFile, programVersion + "\r\n");
-    // A per-user folder without a version file is taken for one the user
-    // made and left alone at every start. When not even the version file
-    // could be written (a full disk), the folder made here is removed again
-    // with all it got, so that the next start is a first start once more.
+    // When not even the version file could be written (a full disk), the
+    // folder made here is removed again with all it got, so that the next
+    // start is a first start once more.
     if (made && !QFileInfo::exists(versionFile))
         QDir(userDataDir.path()).removeRecursively();
 }

@@ -127,14 +127,19 @@ std::unique_ptr<TransferLock> T47progs::lockTransfers()
 {
     // The lock file and the work folders live in the per-user folder. One
     // that no start could set up (a full disk) is set up as a first start
-    // does: made only as their parent, it would be taken for one of the
-    // user's and never get the preinstalled sets.
+    // does, before it is made as their parent; what is still missing then,
+    // the next start completes.
     if (!userDataDir.exists())
         createUserDataFolder();
     auto lock = std::make_unique<TransferLock>(userDataDir.path());
-    if (!lock->busy())
+    if (lock->blocked())
+        showMessage(tr("The transfer could not start: transfer.lock in the program's data folder is not a lock "
+                       "file and could not be removed. Please remove it and try again."),
+                    ErrorMessage);
+    else if (lock->busy())
+        showMessage(tr("Another transfer is running. Please try again when it has finished."), ErrorMessage);
+    else
         return lock;
-    showMessage(tr("Another transfer is running. Please try again when it has finished."), ErrorMessage);
     return nullptr;
 }
 

@@ -1,9 +1,12 @@
 #include "transfer/setfolders.h"
+#include "programs/programfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -18,26 +21,23 @@ QString uniqueHiddenName(const QString &library, const char *kind)
            + QString::number(QRandomGenerator::global()->generate(), 36);
 }
 
-// What removing a set leaves alone: its sub-folders (and links to folders),
-// hidden ones included.
-QStringList subFolderNames(const QString &folder)
+// True for the names the program gives the files of a set ("pro_001.xml",
+// ... "pro_1000.xml"): the only files of a set folder that a save replaces.
+bool isProgramFileName(const QString &name)
 {
-    return QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    static const QRegularExpression pattern(QStringLiteral("^pro_([0-9]{3,9})\\.xml$"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    if (!match.hasMatch())
+        return false;
+    const int number = match.captured(1).toInt();
+    return number > 0 && programFileName(number) == name;
 }
 
-// Moves the named entries of `from` into `to` under the same names, never
-// over an existing entry. When one cannot be moved, those already moved go
-// back and the result is false.
-bool moveEntries(const QStringList &names, const QString &from, const QString &to)
+// Every entry of a folder, hidden ones, links and special files included.
+QStringList allEntries(const QString &folder)
 {
-    for (int i = 0; i < names.size(); ++i) {
-        if (!QDir().rename(from + QLatin1Char('/') + names.at(i), to + QLatin1Char('/') + names.at(i))) {
-            for (int back = i - 1; back >= 0; --back)
-                QDir().rename(to + QLatin1Char('/') + names.at(back), from + QLatin1Char('/') + names.at(back));
-            return false;
-        }
-    }
-    return true;
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name | QDir::IgnoreCase);
 }
 
 } // namespace
@@ -104,48 +104,74 @@ QString createSetStagingFolder(const QString &library)
     return QString();
 }
 
-SetReplace replaceSetFolder(const QString &staging, const QString &target, bool *oldNotRemoved)
+SetReplace replaceSetFolder(const QString &staging, const QString &target,
+                            const std::function<void(const QString &)> &fileFailed, bool *othersKept)
 {
-    if (oldNotRemoved)
-        *oldNotRemoved = false;
+    if (othersKept)
+        *othersKept = false;
     const QFileInfo old(target);
     const bool hasOld = old.exists() || old.isSymLink();
-    // Clears the staging folder of the new files only: a sub-folder of the
-    // user's that could not be moved back is never removed with it.
+    // Clears the staging folder of what is left of the new files.
     const auto discardStaging = [&staging] { removeSetFolder(staging, nullptr); };
     if (hasOld && !old.isDir()) {
         discardStaging();
         return SetReplace::TargetBlocked;
     }
-    // The sub-folders of an old set go into the new one before it takes the
-    // set's place (a linked set is replaced as a link: the folder it points to
-    // is not touched). An old folder whose files could not be removed
-    // afterwards is not replaced at all.
-    const bool ownFolder = hasOld && !old.isSymLink();
-    const QStringList kept = ownFolder ? subFolderNames(target) : QStringList();
-    if (ownFolder
-        && (::access(QFile::encodeName(target).constData(), W_OK | X_OK) != 0
-            || !moveEntries(kept, target, staging))) {
-        discardStaging();
-        return SetReplace::Failed;
-    }
-    QString aside;
-    if (hasOld) {
-        aside = uniqueHiddenName(QFileInfo(staging).absolutePath(), "old");
-        if (QFileInfo::exists(aside) || !QDir().rename(target, aside)) {
-            moveEntries(kept, staging, target);
+    // No set yet, or a set that is a link to a folder elsewhere, which is
+    // replaced as a link (the folder it points to is not touched): the new
+    // folder takes the place.
+    if (!hasOld || old.isSymLink()) {
+        const QString aside = hasOld ? uniqueHiddenName(QFileInfo(staging).absolutePath(), "old") : QString();
+        if (hasOld && (QFileInfo::exists(aside) || !QDir().rename(target, aside))) {
             discardStaging();
             return SetReplace::Failed;
         }
-    }
-    if (!QDir().rename(staging, target)) {
+        if (!QDir().rename(staging, target)) {
+            if (hasOld)
+                QDir().rename(aside, target);
+            discardStaging();
+            return SetReplace::Failed;
+        }
         if (hasOld)
-            QDir().rename(aside, target);
-        moveEntries(kept, staging, target);
+            QFile::remove(aside);
+        return SetReplace::Replaced;
+    }
+    // A set folder of its own: a folder the new files cannot enter keeps the
+    // old set as it was.
+    if (::access(QFile::encodeName(target).constData(), W_OK | X_OK) != 0) {
         discardStaging();
         return SetReplace::Failed;
     }
-    if (hasOld && !removeSetFolder(aside, nullptr) && oldNotRemoved)
-        *oldNotRemoved = true;
-    return SetReplace::Replaced;
+    // Each new file takes the place of the old one of its name in one step;
+    // then the old program files beyond the new set go. Everything else of
+    // the folder is the user's and stays.
+    const QStringList newFiles = QDir(staging).entryList(QDir::Files, QDir::Name);
+    QStringList placed;
+    bool complete = true;
+    for (const QString &name : newFiles) {
+        const QByteArray from = QFile::encodeName(staging + QLatin1Char('/') + name);
+        const QByteArray to = QFile::encodeName(target + QLatin1Char('/') + name);
+        if (::rename(from.constData(), to.constData()) == 0) {
+            placed.append(name);
+        } else {
+            complete = false;
+            if (fileFailed)
+                fileFailed(target + QLatin1Char('/') + name);
+        }
+    }
+    for (const QString &name : allEntries(target)) {
+        if (!isProgramFileName(name) || newFiles.contains(name))
+            continue;
+        const QString path = target + QLatin1Char('/') + name;
+        if (!QFileInfo(path).isDir() && !QFile::remove(path) && fileFailed)
+            fileFailed(path);
+    }
+    discardStaging();
+    if (othersKept) {
+        for (const QString &name : allEntries(target)) {
+            if (!placed.contains(name))
+                *othersKept = true;
+        }
+    }
+    return complete ? SetReplace::Replaced : SetReplace::Incomplete;
 }

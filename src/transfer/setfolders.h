@@ -1,6 +1,7 @@
 // Program-set folders of the library, without widgets: the rules for a set's
 // name, the removal of a set folder, and the replacement of a set by a newly
-// written one so that a failed save leaves the old set as it was.
+// written one so that a save that cannot write the new set leaves the old
+// set as it was.
 #ifndef SETFOLDERS_H
 #define SETFOLDERS_H
 
@@ -34,18 +35,23 @@ bool removeSetFolder(const QString &folder,
 // Empty when it cannot be created (the library folder is made when missing).
 QString createSetStagingFolder(const QString &library);
 
-enum class SetReplace { Replaced, TargetBlocked, Failed };
+enum class SetReplace { Replaced, Incomplete, TargetBlocked, Failed };
 
-// Puts the completely written `staging` folder in place of the set at
-// `target`. The sub-folders of an old set are moved into the new one, so they
-// stay with the set; then the old set is moved aside and its files removed
-// only once the new one is in place. When a step fails (a sub-folder cannot
-// be moved, the old folder's files could not be removed), the old set is
-// left or put back as it was and the staging folder removed. A set that is a
-// link to a folder elsewhere is replaced as a link. `oldNotRemoved` is set
-// when the moved-aside old folder could not be removed completely (what
-// could not be removed, old files only, stays there under a hidden name).
+// Puts the completely written set of the `staging` folder in place of the
+// set at `target`, and removes the staging folder. A missing set gets the
+// staging folder as its own; a set that is a link to a folder elsewhere is
+// replaced as a link (the folder it points to is not touched). A set folder
+// of its own keeps all but its program files: each new file takes the place
+// of the old one of its name, then the old program files beyond the new set
+// are removed; every old program file that stays is reported through
+// `fileFailed` (Incomplete when a new file could not take its place).
+// `othersKept` tells whether the set folder holds anything besides the new
+// set afterwards (the user's files and folders, what could not be removed).
+// Failed: the set could not be changed at all (a folder the new files cannot
+// enter), and the old set is as it was; TargetBlocked: something that is no
+// folder stands at `target`.
 SetReplace replaceSetFolder(const QString &staging, const QString &target,
-                            bool *oldNotRemoved = nullptr);
+                            const std::function<void(const QString &)> &fileFailed = nullptr,
+                            bool *othersKept = nullptr);
 
 #endif // SETFOLDERS_H

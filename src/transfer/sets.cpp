@@ -201,9 +201,8 @@ void T47progs::saveWindowOk()
     }
 
     // A per-user folder that no start could set up (a full disk) is set up
-    // now as a first start does: made only as the parent of this set, it
-    // would be taken for one of the user's and never get the preinstalled
-    // sets.
+    // now as a first start does, before it is made as the parent of this
+    // set; what is still missing then, the next start completes.
     if (!userDataDir.exists())
         createUserDataFolder();
     const QString staging = createSetStagingFolder(programSetsDir.absolutePath());
@@ -216,13 +215,21 @@ void T47progs::saveWindowOk()
         fail(tr("Programs could not be saved!"));
         return;
     }
-    bool oldLeft = false;
-    if (replaceSetFolder(staging, target, &oldLeft) != SetReplace::Replaced) {
+    // Of the old set only its program files go; each that stays is
+    // reported, and so is a folder that keeps anything besides the new set.
+    bool othersKept = false;
+    const SetReplace replaced = replaceSetFolder(
+        staging, target, [&fail](const QString &) { fail(tr("file could not be deleted!")); }, &othersKept);
+    if (replaced == SetReplace::Failed || replaced == SetReplace::TargetBlocked) {
         fail(tr("Could not access path!"));
         return;
     }
-    if (oldLeft)
+    if (othersKept)
         fail(tr("could not delete folder!"));
+    if (replaced == SetReplace::Incomplete) {
+        fail(tr("Programs could not be saved!"));
+        return;
+    }
 
     saveWindow->close();
     if (quitAfterSave == 1)

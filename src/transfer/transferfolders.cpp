@@ -2,13 +2,15 @@
 #include "app/diagnostics.h"
 #include "app/limits.h"
 
+#include "programs/safefile.h"
+
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-
-#ifndef Q_OS_WIN
+#include <QThread>
 #include <sys/stat.h>
-#endif
 
 QString stickFolder(const QString &root)
 {
@@ -161,11 +163,83 @@ bool liesInTransferWorkFolder(const QString &file, const QString &userData)
     return false;
 }
 
+namespace {
+
+// A lock file that a transfer is writing this moment is empty for a moment;
+// one without a readable owner for longer was left by a power cut or is not
+// a lock of this program.
+const qint64 FreshLockMs = 1000;
+// A lock file of this program holds a process id, a program name and a
+// host name: a few dozen bytes.
+const qint64 MaxLockFileSize = 4096;
+
+enum class LockPlace { Free, Held, Blocked };
+
+// True when the regular file at `path` names its owner on its first line:
+// a process id, as the lock file of a running transfer does.
+bool lockOwnerReadable(const QString &path)
+{
+    QFile file;
+    if (!openRegularFile(file, path))
+        return false;
+    const QByteArray head = file.read(MaxLockFileSize);
+    const int end = head.indexOf('\n');
+    if (end <= 0)
+        return false;
+    bool ok = false;
+    const qint64 pid = head.left(end).toLongLong(&ok);
+    return ok && pid > 0;
+}
+
+// Clears what stands at a lock file's place and is no lock of a transfer:
+// anything but a regular file (a link as itself, never what it points to;
+// a folder only when empty), and a lock file whose owner cannot be read.
+// Whether a lock with an owner is held, QLockFile decides (Held). Blocked:
+// something that is no lock could not be removed.
+LockPlace clearStaleLock(const QString &path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return LockPlace::Free;
+    if (S_ISDIR(st.st_mode))
+        return QDir().rmdir(path) ? LockPlace::Free : LockPlace::Blocked;
+    if (!S_ISREG(st.st_mode))
+        return QFile::remove(path) ? LockPlace::Free : LockPlace::Blocked;
+    if (lockOwnerReadable(path))
+        return LockPlace::Held;
+    const qint64 age = QFileInfo(path).lastModified().msecsTo(QDateTime::currentDateTime());
+    if (qAbs(age) < FreshLockMs)
+        return LockPlace::Held;
+    return QFile::remove(path) ? LockPlace::Free : LockPlace::Blocked;
+}
+
+} // namespace
+
 TransferLock::TransferLock(const QString &userData, int waitMs)
     : lock(QDir(userData).filePath(QStringLiteral("transfer.lock")))
 {
     // A lock is stale only when its process has gone, however long a
-    // transfer takes.
+    // transfer takes, or when it names no owner at all.
     lock.setStaleLockTime(0);
-    anotherTransfer = !lock.tryLock(waitMs) && lock.error() == QLockFile::LockFailedError;
+    const QString path = QDir(userData).filePath(QStringLiteral("transfer.lock"));
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        // QLockFile reads a lock to judge it, and the file it uses while
+        // removing a stale one: neither may be a FIFO or an endless device.
+        const LockPlace place = clearStaleLock(path);
+        const LockPlace removal = clearStaleLock(path + QStringLiteral(".rmlock"));
+        if (place == LockPlace::Blocked || removal == LockPlace::Blocked) {
+            noLockFile = true;
+            return;
+        }
+        if (lock.tryLock(0) || lock.error() != QLockFile::LockFailedError)
+            return;
+        const qint64 left = waitMs - waited.elapsed();
+        if (left <= 0) {
+            anotherTransfer = true;
+            return;
+        }
+        QThread::msleep(static_cast<unsigned long>(qMin<qint64>(left, 100)));
+    }
 }

@@ -55,18 +55,26 @@ bool liesInTransferWorkFolder(const QString &file, const QString &userData);
 // one transfer at a time, of whichever instance of the program: an object
 // of this class holds the lock file "transfer.lock" there while it lives.
 // A transfer that finds the lock held waits up to `waitMs`, then gives up.
-// Where no lock file can be made at all (a full disk, no folder), the
-// transfer goes on without it and meets that failure in its own steps.
+// A lock whose owner cannot be read (an empty file left by a power cut) or
+// whose process has gone is stale and taken over; whatever else stands at
+// its place and is no regular file is removed (a link as itself, a folder
+// only when empty). Where no lock file can be made at all (a full disk, no
+// folder), the transfer goes on without it and meets that failure in its
+// own steps.
 class TransferLock
 {
 public:
     explicit TransferLock(const QString &userData, int waitMs = 3000);
     // True when another transfer holds the lock: this one must touch nothing.
     bool busy() const { return anotherTransfer; }
+    // True when something that is no lock stands at the lock file's place
+    // and cannot be removed: no transfer may start.
+    bool blocked() const { return noLockFile; }
 
 private:
     QLockFile lock;
     bool anotherTransfer = false;
+    bool noLockFile = false;
 };
 
 #endif // TRANSFERFOLDERS_H
