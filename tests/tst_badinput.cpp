@@ -269,6 +269,8 @@ void BadInputTest::hostileProgramFileIsRefusedWithoutCrash_data()
     QTest::newRow("many siblings") << "<CProgram>" + repeated("<b/>", 500) + "</CProgram>" << true;
     QTest::newRow("valid program") << validProgram("fine") << true;
     QTest::newRow("10 kB name") << programWith(progkey::DefaultName, std::string(10240, 'x')) << true;
+    QTest::newRow("name of 1000 '=' and '<'")
+        << programWith(progkey::DefaultName, std::string(1000, '=') + std::string(1000, '<')) << true;
     QTest::newRow("invalid UTF-8") << rawValue("DefaultName", "\xff\xfe\xc3(\xe2\x28\xa1") << true;
     QTest::newRow("NUL reference") << rawValue("DefaultName", "a&#0;b") << true;
     QTest::newRow("binary garbage") << QByteArray(4000, '\x01') << false;

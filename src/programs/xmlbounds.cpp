@@ -132,6 +132,7 @@ private:
             if (!take(quote))
                 return false;
             shape.widestElement = std::max(shape.widestElement, ++attributes);
+            ++shape.attributes;
             skipWhile(isSpace);
         }
         return true;
@@ -148,16 +149,19 @@ private:
 XmlShape measureXml(const QByteArray &text)
 {
     XmlShape shape;
+    Scanner scanner(text);
+    shape.followed = scanner.read(shape);
     const char *p = text.constData();
     const int n = text.size();
+    int equalSigns = 0;
     for (int i = 0; i < n; ++i) {
         if (p[i] == '<' && (i + 1 >= n || p[i + 1] != '/'))
             ++shape.tags;
         else if (p[i] == '=')
-            ++shape.attributes;
+            ++equalSigns;
     }
-    Scanner scanner(text);
-    shape.followed = scanner.read(shape);
+    if (!shape.followed)
+        shape.attributes = equalSigns;
     return shape;
 }
 

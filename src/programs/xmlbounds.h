@@ -19,14 +19,15 @@ struct XmlBounds
 
 // What the pass found in a text.
 //
-// `tags` and `attributes` are upper bounds that no markup can lower: every
-// "<" that is not the start of an end tag, and every "=". `depth` and
-// `widestElement` come from reading the markup as the parser reads it (its
-// names, quotes, comments, CDATA sections and processing instructions);
-// `followed` is true when that reading went through to the end with every
-// element closed. Otherwise the reading stopped at something it does not take
-// for well-formed markup (a declaration, a broken tag, a NUL byte), and the
-// depth and width are those of the text before it.
+// `tags` is an upper bound that no markup can lower: every "<" that is not
+// the start of an end tag. `depth`, `widestElement` and `attributes` come from
+// reading the markup as the parser reads it (its names, quotes, comments,
+// CDATA sections and processing instructions); `followed` is true when that
+// reading went through to the end with every element closed. Otherwise the
+// reading stopped at something it does not take for well-formed markup (a
+// declaration, a broken tag, a NUL byte): the depth and width are then those
+// of the text before it, and `attributes` counts every "=" of the text, as
+// many as the parser could take for attributes.
 struct XmlShape
 {
     int tags = 0;
