@@ -2,34 +2,13 @@
 // reader of readProgramSet()), holding what was read until the process ends:
 // the files of the folder given, pro_001.xml up to pro_300.xml. Its peak
 // resident memory goes into the second file given.
+#include "peakmemory.h"
+
 #include "app/limits.h"
 #include "programs/programfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <cstdio>
-
-namespace {
-
-// Writes this process's peak resident memory (VmHWM, in KiB) into `path`: the
-// kernel's accounting of a child started by posix_spawn() also counts the
-// parent's memory before the exec, so the child measures itself.
-bool writePeakMemory(const char *path)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            QFile out(QString::fromLocal8Bit(path));
-            const QByteArray kib = line.mid(6).trimmed().split(' ').value(0);
-            return out.open(QIODevice::WriteOnly) && out.write(kib) == kib.size();
-        }
-    }
-    return false;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {

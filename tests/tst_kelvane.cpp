@@ -41,6 +41,12 @@ struct KelvaneImport : WindowFixture
         doubleClickCell(w->kelvaneTable, row);
         QVERIFY(!kelvaneWindowOpen());
     }
+    // The loaded list as far as a refused import must keep it: its count
+    // and its first program's name.
+    std::pair<int, std::string> loadedList() const
+    {
+        return {w->loadedCount, valueAt(w->loadedPrograms[0], progkey::DefaultName)};
+    }
     bool kelvaneWindowOpen() const { return w->kelvaneWindow && w->kelvaneWindow->isVisible(); }
 
     QStringList column0() const
@@ -240,14 +246,12 @@ private slots:
     {
         QFETCH(QByteArray, content);
         KelvaneImport k;
-        const int before = k.w->loadedCount;
-        const std::string firstBefore = valueAt(k.w->loadedPrograms[0], progkey::DefaultName);
+        const auto before = k.loadedList();
         k.folders.writeFile(k.stick.root + "/padded.kxf", content);
         k.importListed("padded");
         QCOMPARE(k.answerer->texts,
                  QStringList{"The Kelvane file could not be read. The loaded programs were kept."});
-        QCOMPARE(k.w->loadedCount, before);
-        QCOMPARE(valueAt(k.w->loadedPrograms[0], progkey::DefaultName), firstBefore);
+        QVERIFY(k.loadedList() == before);
     }
 
     // Without a readable template nothing can be converted: the message
@@ -268,8 +272,7 @@ private slots:
     {
         QFETCH(QByteArray, content);
         KelvaneImport k;
-        const int before = k.w->loadedCount;
-        const std::string firstBefore = valueAt(k.w->loadedPrograms[0], progkey::DefaultName);
+        const auto before = k.loadedList();
         const QString templ = k.folders.start() + "/data/empty.xml";
         QVERIFY(QFile::remove(templ));
         if (content == "<folder>")
@@ -280,8 +283,7 @@ private slots:
         k.importListed("Alpha");
         QCOMPARE(k.answerer->texts, QStringList{"The template program ./data/empty.xml could not be read. "
                                                 "The Kelvane file was not imported."});
-        QCOMPARE(k.w->loadedCount, before);
-        QCOMPARE(valueAt(k.w->loadedPrograms[0], progkey::DefaultName), firstBefore);
+        QVERIFY(k.loadedList() == before);
         QVERIFY(k.w->centralPanel->isEnabled());
     }
 
