@@ -94,8 +94,6 @@ void hold(Program &p, const char *key, int lowest, int highest)
 void holdConvertedValues(Program &p)
 {
     hold(p, progkey::PreDryTotalTime, 0, StageTimeMax);
-    hold(p, progkey::PreDryTime1, 0, StageTimeMax);
-    hold(p, progkey::PreDryTime2, 0, StageTimeMax);
     fitPreDryStageTimes(p);
     hold(p, progkey::PreDryTemp, LowestPhaseTemp, PreDryTempMax);
 
