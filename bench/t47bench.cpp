@@ -22,6 +22,12 @@
 // import: extractArchive() of a 300-program archive, readProgramSet() and
 //   compactLoadedPrograms(), against tar -xf of the same archive and reading
 //   every extracted file once.
+// padded-memory: whole processes (bench_read_ours, bench_read_peer) reading a
+//   set of 300 program files, each within the size bound but padded, half
+//   with 40,000 attributes and half with 16,000 empty elements; peak resident
+//   memory of readProgramFiles() holding its results, against reading each
+//   file once with QFile; each process reports its own peak (VmHWM), since
+//   the kernel's accounting of a spawned child starts from the parent's.
 #include "app/mainwindow.h"
 #include "app/t47progs.h"
 #include "programs/programfile.h"
@@ -66,6 +72,7 @@ const Row Rows[] = {
     {"export", 1.5, "ms"},
     {"import", 2.0, "ms"},
     {"refill", 1.2, "ms"},
+    {"padded-memory", 1.5, "MiB"},
 };
 
 double median(std::vector<double> v)
@@ -401,6 +408,64 @@ void benchImport(int runs, T47progs &window, const QString &scratch, Results &re
     results.samples["import"] = {o, p};
 }
 
+// A set of 300 program files as a hostile archive brings them: each a real
+// program within MaxProgramFileSize, padded with 40,000 attributes (odd
+// numbers) or 16,000 empty elements (even numbers).
+QString writePaddedSet(const QString &scratch, const Program &program)
+{
+    const QString folder = scratch + QStringLiteral("/padded");
+    QDir().mkpath(folder);
+    const QByteArray valid = programFileBytes(program);
+    QByteArray attributes;
+    for (int i = 0; i < 40000; ++i)
+        attributes += " a=\"\"";
+    QByteArray elements;
+    for (int i = 0; i < 16000; ++i)
+        elements += "<a/>";
+    QByteArray wide = valid;
+    wide.replace("<Cooling", "<Cooling" + attributes);
+    QByteArray many = valid;
+    many.replace("</CProgram>", elements + "</CProgram>");
+    if (wide.size() > MaxProgramFileSize || many.size() > MaxProgramFileSize) {
+        std::fprintf(stderr, "t47bench: padded files beyond the size bound\n");
+        std::exit(2);
+    }
+    for (int k = 1; k <= MaxEditPrograms; ++k) {
+        if (!writePlain(folder + QLatin1Char('/') + programFileName(k), k % 2 ? wide : many)) {
+            std::fprintf(stderr, "t47bench: cannot write the padded set\n");
+            std::exit(2);
+        }
+    }
+    return folder;
+}
+
+// Runs a reader of the padded set; the peak resident memory it reports.
+double readerPeakMiB(const QString &program, const QString &folder)
+{
+    const QString peakFile = folder + QStringLiteral(".peak");
+    QFile::remove(peakFile);
+    runProcess(program, {folder, peakFile});
+    bool ok = false;
+    const double kib = readPlain(peakFile).trimmed().toDouble(&ok);
+    if (!ok) {
+        std::fprintf(stderr, "t47bench: %s reported no peak memory\n", qPrintable(program));
+        std::exit(2);
+    }
+    return kib / 1024.0;
+}
+
+void benchPaddedMemory(int runs, const QString &binDir, const QString &folder, Results &results)
+{
+    const QString ours = binDir + QStringLiteral("/bench_read_ours");
+    const QString peer = binDir + QStringLiteral("/bench_read_peer");
+    readerPeakMiB(ours, folder);
+    readerPeakMiB(peer, folder);
+    std::vector<double> o, p;
+    alternate(
+        runs, [&] { return readerPeakMiB(ours, folder); }, [&] { return readerPeakMiB(peer, folder); }, o, p);
+    results.samples["padded-memory"] = {o, p};
+}
+
 bool wanted(const QStringList &names, const char *name)
 {
     if (names.isEmpty())
@@ -451,7 +516,8 @@ int main(int argc, char *argv[])
     if (wanted(names, "startup"))
         benchStartup(runs, binDir, results);
 
-    if (wanted(names, "export") || wanted(names, "import") || wanted(names, "refill")) {
+    if (wanted(names, "export") || wanted(names, "import") || wanted(names, "refill")
+        || wanted(names, "padded")) {
         const std::unique_ptr<T47progs> window = showMainWindow();
         QApplication::processEvents();
         // The refill first: the import replaces the loaded list.
@@ -461,6 +527,8 @@ int main(int argc, char *argv[])
             benchExport(runs, *window, scratch.path(), results);
         if (wanted(names, "import"))
             benchImport(runs, *window, scratch.path(), results);
+        if (wanted(names, "padded"))
+            benchPaddedMemory(runs, binDir, writePaddedSet(scratch.path(), window->templateProgram), results);
     }
 
     report(results);

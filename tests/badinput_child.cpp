@@ -7,6 +7,7 @@
 
 #include "programs/programfile.h"
 #include "transfer/drives.h"
+#include "transfer/kelvaneconvert.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,6 +81,14 @@ int childParse(const QString &path)
         say("bytes", programFileBytes(other).size());
     }
     say("read", read ? 1 : 0);
+    return 0;
+}
+
+// Reads a Kelvane file.
+int childKelvane(const QString &path)
+{
+    Program p;
+    say("read", readKelvaneFile(path, p) ? 1 : 0);
     return 0;
 }
 
@@ -456,6 +465,8 @@ int childMain(const QStringList &args)
     const QString mode = args.value(0);
     if (mode == QLatin1String("parse"))
         return childParse(args.value(1));
+    if (mode == QLatin1String("kelvane"))
+        return childKelvane(args.value(1));
     if (mode == QLatin1String("truncations"))
         return childTruncations(args.value(1));
     if (mode == QLatin1String("start"))

@@ -10,6 +10,7 @@
 #include "programs/programfile.h"
 #include "programs/safefile.h"
 #include "transfer/drives.h"
+#include "transfer/kelvaneconvert.h"
 
 #include <QApplication>
 #include <QDir>
@@ -115,7 +116,8 @@ struct ChildResult
 };
 
 // Runs the child program (or a copy of it) in `mode`, optionally behind a
-// command (setpriv, unshare ...), in `workDir` with `home` as HOME.
+// command (setpriv, unshare ...), in `workDir` with `home` as HOME; it is
+// killed after `timeLimitMs`.
 ChildResult runChild(const QStringList &args, const QString &workDir = QString(),
                      const QString &home = QString(), const QStringList &wrapper = QStringList(),
                      const QString &executable = QString::fromLocal8Bit(ChildProgram),
@@ -219,6 +221,8 @@ private slots:
     void hostileProgramFileIsRefusedWithoutCrash_data();
     void hostileProgramFileIsRefusedWithoutCrash();
     void everyTruncationIsRefused();
+    void wideKelvaneFileIsRefusedAtOnce_data();
+    void wideKelvaneFileIsRefusedAtOnce();
     void startUpSurvivesSpecialFiles_data();
     void startUpSurvivesSpecialFiles();
     void setsEndAtTheFirstUnreadableFile_data();
@@ -268,6 +272,8 @@ void BadInputTest::hostileProgramFileIsRefusedWithoutCrash_data()
     QTest::newRow("many siblings") << "<CProgram>" + repeated("<b/>", 500) + "</CProgram>" << true;
     QTest::newRow("valid program") << validProgram("fine") << true;
     QTest::newRow("10 kB name") << programWith(progkey::DefaultName, std::string(10240, 'x')) << true;
+    QTest::newRow("name of 1000 '=' and '<'")
+        << programWith(progkey::DefaultName, std::string(1000, '=') + std::string(1000, '<')) << true;
     QTest::newRow("invalid UTF-8") << rawValue("DefaultName", "\xff\xfe\xc3(\xe2\x28\xa1") << true;
     QTest::newRow("NUL reference") << rawValue("DefaultName", "a&#0;b") << true;
     QTest::newRow("binary garbage") << QByteArray(4000, '\x01') << false;
@@ -285,6 +291,39 @@ void BadInputTest::hostileProgramFileIsRefusedWithoutCrash()
     const ChildResult child = runChild({"parse", path});
     QVERIFY2(child.ran(), child.report().constData());
     QCOMPARE(child.number("read"), readable ? 1 : 0);
+}
+
+// Kelvane files of several MiB, within their size, that are far wider than a
+// real collection: refused at once. The child has a few seconds, where a
+// check before parsing that is not linear in the file would take minutes.
+void BadInputTest::wideKelvaneFileIsRefusedAtOnce_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    QByteArray wide = "<root";
+    wide.reserve(4000000);
+    for (int i = 0; i < 480000; ++i) {
+        char name[] = " ....=\"\"";
+        for (int k = 0, v = i; k < 4; ++k, v /= 52)
+            name[1 + k] = letters[v % 52];
+        wide += name;
+    }
+    wide += "><data_class><data_list/></data_class></root>";
+    QTest::newRow("one element of 480000 attributes") << wide;
+    QTest::newRow("a million empty elements") << "<root><data_class><data_list/></data_class>" + repeated("<a/>", 1000000) + "</root>";
+}
+
+void BadInputTest::wideKelvaneFileIsRefusedAtOnce()
+{
+    QFETCH(QByteArray, content);
+    QVERIFY(content.size() > 3 * 1024 * 1024 && content.size() <= MaxKelvaneFileSize);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wide.kxf"));
+    writeTestFile(path, content);
+    const ChildResult child =
+        runChild({"kelvane", path}, QString(), QString(), QStringList(), QString::fromLocal8Bit(ChildProgram), 20000);
+    QVERIFY2(child.ran(), child.report().constData());
+    QCOMPARE(child.number("read"), 0);
 }
 
 void BadInputTest::everyTruncationIsRefused()

@@ -4,6 +4,7 @@
 #include "testsupport.h"
 #include "app/limits.h"
 #include "kelvanefixture.h"
+#include "programs/programfile.h"
 
 #include "transfer/drives.h"
 
@@ -39,6 +40,12 @@ struct KelvaneImport : WindowFixture
         QVERIFY2(row > 0, qPrintable(listed + " not listed"));
         doubleClickCell(w->kelvaneTable, row);
         QVERIFY(!kelvaneWindowOpen());
+    }
+    // The loaded list as far as a refused import must keep it: its count
+    // and its first program's name.
+    std::pair<int, std::string> loadedList() const
+    {
+        return {w->loadedCount, valueAt(w->loadedPrograms[0], progkey::DefaultName)};
     }
     bool kelvaneWindowOpen() const { return w->kelvaneWindow && w->kelvaneWindow->isVisible(); }
 
@@ -189,6 +196,64 @@ private slots:
         QCOMPARE(k.w->preDryRestLabel->text(), QStringLiteral("0:00"));
     }
 
+    // Values of an older line's program land as written, in the loaded
+    // program and in the bytes an export writes of it, though the
+    // template's first heating is on at 900.
+    void realisticValuesLandAsWritten()
+    {
+        KelvaneImport k;
+        k.folders.writeFile(k.stick.root + "/older.kxf",
+                            "<root><data_class><data_list><data_class><data_list>"
+                            "<data_class type=\"Cprogram\"><data name=\"name\" value=\"Older\"/>"
+                            "<data name=\"burn_temp\" value=\"850\"/><data name=\"vac_temp\" value=\"600\"/>"
+                            "<data name=\"heating_time\" value=\"90\"/><data name=\"vac_pressure\" value=\"12.5\"/>"
+                            "</data_class><data_class type=\"Cprogram\"><data name=\"name\" value=\"Other\"/>"
+                            "<data name=\"burn_temp\" value=\"910\"/><data name=\"vac_pressure\" value=\"abc\"/>"
+                            "</data_class></data_list></data_class></data_list></data_class></root>");
+        k.importListed("older");
+        QVERIFY(k.answerer->texts.isEmpty());
+        QCOMPARE(k.w->loadedCount, 2);
+        const Program &first = k.w->loadedPrograms[0];
+        QCOMPARE(valueAt(first, progkey::Heat2BurnTemp), std::string("850"));
+        QCOMPARE(valueAt(first, progkey::Vac2StartTemp), std::string("600"));
+        QCOMPARE(valueAt(first, progkey::Heat2HeatingTime), std::string("90"));
+        const QByteArray bytes = programFileBytes(first);
+        QVERIFY2(bytes.contains("<HeatBurnPeak Enabled=\"false\" HeatingTime=\"90\" BurnTemp=\"850\""), bytes.constData());
+        QVERIFY2(bytes.contains("StartTemp=\"600\""), bytes.constData());
+        QVERIFY2(bytes.contains("Pressure=\"12.5\""), bytes.constData());
+        const QByteArray other = programFileBytes(k.w->loadedPrograms[1]);
+        QVERIFY2(other.contains("BurnTemp=\"910\""), other.constData());
+        QVERIFY2(other.contains("Pressure=\"abc\""), other.constData());
+    }
+
+    // A collection padded with far more than a real one holds is refused
+    // as any unreadable file, the loaded list kept.
+    void paddedFileIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QByteArray wide = kelvaneCollection(40, 20);
+        QByteArray attributes;
+        for (int i = 0; i < 1000; ++i)
+            attributes += " a" + QByteArray::number(i) + "=\"\"";
+        wide.replace("<data_class type=\"Cprogram\">", "<data_class type=\"Cprogram\"" + attributes + ">");
+        QTest::newRow("1000 attributes on each program") << wide;
+        QByteArray many = kelvaneCollection(40, 20);
+        many.insert(many.lastIndexOf("</root>"), QByteArray("<a/>").repeated(MaxKelvaneFileElements));
+        QTest::newRow("65536 empty elements more") << many;
+    }
+
+    void paddedFileIsRefused()
+    {
+        QFETCH(QByteArray, content);
+        KelvaneImport k;
+        const auto before = k.loadedList();
+        k.folders.writeFile(k.stick.root + "/padded.kxf", content);
+        k.importListed("padded");
+        QCOMPARE(k.answerer->texts,
+                 QStringList{"The Kelvane file could not be read. The loaded programs were kept."});
+        QVERIFY(k.loadedList() == before);
+    }
+
     // Without a readable template nothing can be converted: the message
     // names the template, and the loaded list stays.
     void templateMissing_data()
@@ -198,14 +263,16 @@ private slots:
         QTest::newRow("a folder") << QByteArray("<folder>");
         QTest::newRow("not XML") << QByteArray("<CProgram><PreDry");
         QTest::newRow("no program") << QByteArray("<other/>");
+        QByteArray padded = TestFolders::readFile(builtDataDir() + "/empty.xml");
+        padded.replace("</CProgram>", QByteArray("<a/>").repeated(MaxProgramFileElements) + "</CProgram>");
+        QTest::newRow("padded with empty elements") << padded;
     }
 
     void templateMissing()
     {
         QFETCH(QByteArray, content);
         KelvaneImport k;
-        const int before = k.w->loadedCount;
-        const std::string firstBefore = valueAt(k.w->loadedPrograms[0], progkey::DefaultName);
+        const auto before = k.loadedList();
         const QString templ = k.folders.start() + "/data/empty.xml";
         QVERIFY(QFile::remove(templ));
         if (content == "<folder>")
@@ -216,8 +283,7 @@ private slots:
         k.importListed("Alpha");
         QCOMPARE(k.answerer->texts, QStringList{"The template program ./data/empty.xml could not be read. "
                                                 "The Kelvane file was not imported."});
-        QCOMPARE(k.w->loadedCount, before);
-        QCOMPARE(valueAt(k.w->loadedPrograms[0], progkey::DefaultName), firstBefore);
+        QVERIFY(k.loadedList() == before);
         QVERIFY(k.w->centralPanel->isEnabled());
     }
 

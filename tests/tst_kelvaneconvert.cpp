@@ -32,6 +32,14 @@ Program parsed(const QByteArray &text)
     return doc;
 }
 
+QByteArray repeatedText(const QByteArray &piece, int times)
+{
+    QByteArray out;
+    for (int i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
 QString writeTemp(QTemporaryDir &dir, const QByteArray &bytes)
 {
     const QString path = dir.path() + QStringLiteral("/file.kxf");
@@ -210,16 +218,29 @@ private slots:
         QCOMPARE(valueAt(last, progkey::Heat2BurnTemp), std::string("960"));
     }
 
-    // Values no window would hold are held where the phase windows keep
-    // them; a value that is no number keeps the template's value. The
-    // template has the pre-drying at 400, the first heating on at 900 and
-    // the second heating off at 950 (so the second heating starts at 900).
+    // Each converted value is held only within the fixed range of its
+    // window's box, never against the phases the import leaves as the
+    // template has them (the first heating on at 900, the second heating
+    // off at 950); a value that is no number keeps the template's value, and
+    // the pressure, which no window edits, is copied as written.
     void outOfRangeValues_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
         const char *const cases[][3] = {
+            // values of the older line's programs, below the template's first heating
+            {"burn_temp=850", progkey::Heat2BurnTemp, "850"},
+            {"burn_temp=910", progkey::Heat2BurnTemp, "910"},
+            {"vac_temp=600", progkey::Vac2StartTemp, "600"},
+            {"burn_temp=1200,heating_time=60", progkey::Heat2HeatingTime, "60"},
+            {"predry_temp=880", progkey::PreDryTemp, "800"},
+            {"vac_time=900", progkey::Vac2Time, "900"},
+            {"cool_temp=1000", progkey::CoolingTemp, "1000"},
+            {"vac_pressure=12.5", "CProgram.VacPeak.<xmlattr>.Pressure", "12.5"},
+            {"vac_pressure=abc", "CProgram.VacPeak.<xmlattr>.Pressure", "abc"},
+            {"vac_pressure=NaN", "CProgram.VacPeak.<xmlattr>.Pressure", "NaN"},
+            {"vac_pressure=80", "CProgram.VacPeak.<xmlattr>.Pressure", "80"},
             // lifts: the formula within its input range, its result in 0..100
             {"predry_lift1=-1000", progkey::PreDryLift1, "0"},
             {"predry_lift2=-2147483649", progkey::PreDryLift2, "0"},
@@ -229,7 +250,7 @@ private slots:
             {"predry_lift1=NaN", progkey::PreDryLift1, "30"},
             {"cool_pos=inf", progkey::CoolingLift, "50"},
             {"predry_lift3=", progkey::PreDryLift3, "100"},
-            // pre-drying: 60..800 and 20 below the first heating
+            // pre-drying: 60..800
             {"predry_temp=5000", progkey::PreDryTemp, "800"},
             {"predry_temp=-40", progkey::PreDryTemp, "60"},
             {"predry_temp=-2147483649", progkey::PreDryTemp, "60"},
@@ -239,23 +260,21 @@ private slots:
             {"predry_time=-5", progkey::PreDryTotalTime, "0"},
             {"predry_time=inf", progkey::PreDryTotalTime, "600"},
             {"predry_time2=-30", progkey::PreDryTime2, "0"},
-            // second heating: from 20 above its start up to 1200
+            // second heating: 60..1200, times 0..2:00:00 and 0..40:00
             {"burn_temp=99999", progkey::Heat2BurnTemp, "1200"},
-            {"burn_temp=-1000", progkey::Heat2BurnTemp, "920"},
+            {"burn_temp=-1000", progkey::Heat2BurnTemp, "60"},
             {"burn_temp=-nan", progkey::Heat2BurnTemp, "950"},
             {"heating_time=99999", progkey::Heat2HeatingTime, "7200"},
-            {"heating_time=-1", progkey::Heat2HeatingTime, "25"},
+            {"heating_time=-1", progkey::Heat2HeatingTime, "0"},
             {"burn_time=99999", progkey::Heat2BurnTime, "2400"},
             {"burn_time=-1", progkey::Heat2BurnTime, "0"},
-            // second vacuum: within its heating
-            {"vac_temp=-5000", progkey::Vac2StartTemp, "900"},
-            {"vac_temp=99999", progkey::Vac2StartTemp, "950"},
-            {"vac_time=99999", progkey::Vac2Time, "360"},
+            // second vacuum: 60..1200, up to the longest heating and hold
+            {"vac_temp=-5000", progkey::Vac2StartTemp, "60"},
+            {"vac_temp=99999", progkey::Vac2StartTemp, "1200"},
+            {"vac_time=99999", progkey::Vac2Time, "9600"},
             {"vac_time=-7", progkey::Vac2Time, "0"},
-            {"vac_pressure=NaN", "CProgram.VacPeak.<xmlattr>.Pressure", "50"},
-            {"vac_pressure=80", "CProgram.VacPeak.<xmlattr>.Pressure", "80"},
-            // cooling: 60 up to 20 below the last heating
-            {"cool_temp=5000", progkey::CoolingTemp, "880"},
+            // cooling: 60..1200, 0..40:00
+            {"cool_temp=5000", progkey::CoolingTemp, "1200"},
             {"cool_temp=-5000", progkey::CoolingTemp, "60"},
             {"cool_temp=inf", progkey::CoolingTemp, "700"},
             {"cool_time=99999", progkey::CoolingTime, "2400"},
@@ -270,7 +289,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, key);
         QFETCH(QString, expected);
-        const Program program = convertedProgram({item});
+        const Program program = convertedProgram(item.split(QLatin1Char(',')));
         QCOMPARE(QString::fromStdString(valueAt(program, key.toUtf8().constData())), expected);
         // What an export would write holds the same.
         QVERIFY(QString::fromUtf8(programFileBytes(program)).contains(
@@ -325,6 +344,24 @@ private slots:
         deepBranch.insert(deepBranch.lastIndexOf("</root>"),
                           QByteArray("<a>").repeated(40) + QByteArray("</a>").repeated(40));
         QTest::newRow("a deep branch in a large flat file") << deepBranch << false;
+        QByteArray wideItem = kelvaneCollection(20, 20);
+        wideItem.replace("<data name=\"burn_temp\"", "<data" + repeatedText(" a=\"\"", MaxAttributesPerElement) + " name=\"burn_temp\"");
+        // Nesting hidden from a reader that skips too little or too much.
+        const QByteArray deep = repeatedText("<a>", 40) + repeatedText("</a>", 40);
+        QTest::newRow("deep after end tags in a comment") << "<root><!-- " + repeatedText("</a>", 50) + " -->" + deep + "</root>" << false;
+        QTest::newRow("deep after end tags in CDATA") << "<root><![CDATA[" + repeatedText("</a>", 50) + "]]>" + deep + "</root>" << false;
+        QTest::newRow("deep with '/>' in attribute values")
+            << "<root>" + repeatedText("<a x=\"/>\">", 40) + repeatedText("</a>", 40) + "</root>" << false;
+        QTest::newRow("deep with an end tag in a quoted name")
+            << "<root><b\"</b>\">" + deep + "</b\"></root>" << false;
+        QTest::newRow("an item of too many attributes") << wideItem << false;
+        QByteArray manyElements = kelvaneCollection(20, 20);
+        manyElements.insert(manyElements.lastIndexOf("</root>"), repeatedText("<a/>", MaxKelvaneFileElements));
+        QTest::newRow("too many elements") << manyElements << false;
+        QByteArray manyAttributes = kelvaneCollection(20, 20);
+        manyAttributes.insert(manyAttributes.lastIndexOf("</root>"),
+                              repeatedText("<a" + repeatedText(" b=\"\"", 40) + "/>", MaxKelvaneFileAttributes / 40));
+        QTest::newRow("too many attributes") << manyAttributes << false;
         QTest::newRow("an entity the reader does not know")
             << QByteArray("<root name=\"&nbsp;\"><data_class/></root>") << true;
         QTest::newRow("too deep after an entity the reader does not know")

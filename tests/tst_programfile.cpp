@@ -330,6 +330,25 @@ private slots:
         oversized.replace("DefaultName=\"P2\"",
                           "DefaultName=\"" + QByteArray(MaxProgramFileSize, 'x') + "\"");
         QTest::newRow("oversized") << oversized << 1;
+        // Within the size, but padded far beyond what a real program holds.
+        QByteArray attributes;
+        for (int i = 0; i < 40000; ++i)
+            attributes += " a=\"\"";
+        QByteArray wide = valid;
+        wide.replace("<Cooling", "<Cooling" + attributes);
+        QTest::newRow("40000 attributes") << wide << 1;
+        QByteArray wideOne = valid;
+        wideOne.replace("<Cooling", "<Cooling" + attributes.left(5 * (MaxAttributesPerElement - 3)));
+        QTest::newRow("one element of too many attributes") << wideOne << 1;
+        QByteArray spread = valid;
+        spread.replace("</CProgram>", repeated("<a b=\"\" c=\"\" d=\"\" e=\"\" f=\"\" g=\"\" />", 80) + "</CProgram>");
+        QTest::newRow("480 attributes more over 80 elements") << spread << 1;
+        QByteArray empties = valid;
+        empties.replace("</CProgram>", repeated("<a/>", 16000) + "</CProgram>");
+        QTest::newRow("16000 empty elements") << empties << 1;
+        QByteArray fewMore = valid;
+        fewMore.replace("</CProgram>", repeated("<a b=\"1\"/>", 400) + "</CProgram>");
+        QTest::newRow("400 small elements more") << fewMore << 3;
     }
 
     void refusedSecondFileEndsTheSet()

@@ -52,6 +52,9 @@ constexpr int DefaultGradient = 60;
 constexpr int StageTimeMax = 2400;
 // 2:00:00: heating times.
 constexpr int HeatingTimeMax = 7200;
+// 2:40:00: the longest vacuum, which runs at most through the longest heating
+// and its hold.
+constexpr int VacuumTimeMax = HeatingTimeMax + StageTimeMax;
 // 57:30: the heating and vacuum time edits show "h:mm:ss" above it and
 // "mm:ss" up to it.
 constexpr int LongFormatAbove = 3450;
@@ -60,5 +63,19 @@ constexpr int LongFormatAbove = 3450;
 
 // Highest lift position, in percent (the lowest is 0).
 constexpr int LiftMax = 100;
+
+// ---- Files read as XML, counted before they are parsed
+
+// Program files (also the template): a real one has 15 elements and some 55
+// attributes, at most 8 of them on one element. A file over these counts is
+// refused as unreadable, as one over its size is.
+constexpr int MaxProgramFileElements = 512;
+constexpr int MaxProgramFileAttributes = 512;
+// Kelvane files: a full collection of 305 programs of some twenty data items
+// has about 6,500 elements and 13,000 attributes, at most 2 on one element.
+constexpr int MaxKelvaneFileElements = 65536;
+constexpr int MaxKelvaneFileAttributes = 131072;
+// Attributes of one element, in either kind of file.
+constexpr int MaxAttributesPerElement = 64;
 
 #endif // T47_LIMITS_H

@@ -255,6 +255,8 @@ bool readProgramFile(const QString &path, Program &out, QString *error)
     QByteArray text;
     if (!readRegularFile(path, MaxProgramFileSize, text, error))
         return false;
+    if (!withinXmlBounds(text, ProgramFileBounds, error))
+        return false;
     // A file that parses but holds no program (an empty or truncated file,
     // some other XML document) counts as unparsable.
     Program parsed;

@@ -9,7 +9,9 @@
 #include <QStringList>
 #include <vector>
 
+#include "app/limits.h"
 #include "programs/programrecord.h"
+#include "programs/xmlbounds.h"
 
 // Larger files and deeper nesting are refused: a real program file is about
 // 1.5 kB and three levels deep. Before parsing, a scan that can only count
@@ -20,6 +22,12 @@
 constexpr qint64 MaxProgramFileSize = 256 * 1024;
 constexpr int MaxProgramFileDepth = 32;
 constexpr int MaxProgramFileTags = 16384;
+
+// What a program file may hold, checked before it is parsed: besides its size
+// and depth, far more elements and attributes than a real one has (limits.h),
+// so that a set of padded files cannot take a great deal of memory.
+constexpr XmlBounds ProgramFileBounds = {MaxProgramFileSize, MaxProgramFileDepth, MaxProgramFileElements,
+                                         MaxProgramFileAttributes, MaxAttributesPerElement};
 
 // Attribute value with "&", "<" and '"' written as references; characters that
 // XML 1.0 cannot hold (control characters but tab, LF and CR; U+FFFE, U+FFFF;
@@ -44,7 +52,8 @@ bool parseProgramText(const QByteArray &text, Program &out, QString *error = nul
 bool parseMeasuredText(const QByteArray &text, Program &out, QString *error = nullptr);
 
 // Reads and parses a program file. Returns false when it is not a regular
-// file (a folder, FIFO or device), cannot be opened, is too large or too deep, does not parse, or has no CProgram root element;
+// file (a folder, FIFO or device), cannot be opened, is not within
+// ProgramFileBounds, does not parse, or has no CProgram root element;
 // `out` is then unchanged.
 bool readProgramFile(const QString &path, Program &out, QString *error = nullptr);
 

@@ -1,19 +1,18 @@
 #include "transfer/kelvaneconvert.h"
 
-#include "editing/phasemath.h"
 #include "editing/programrules.h"
 #include "programs/programfile.h"
 #include "programs/safefile.h"
 
-#include <QXmlStreamReader>
 #include <algorithm>
 #include <cctype>
 
 namespace {
 
 // Number: the number that the text begins with, held by holdConvertedValues();
-// Lift: convertKelvaneLift(); Switch: "true" for exactly "1".
-enum class Conversion { Number, Lift, Switch };
+// Lift: convertKelvaneLift(); Switch: "true" for exactly "1"; Text: the text
+// as written.
+enum class Conversion { Number, Lift, Switch, Text };
 
 struct MappedItem
 {
@@ -35,7 +34,7 @@ const MappedItem Mapping[] = {
     {"heating_time", progkey::Heat2HeatingTime, Conversion::Number},
     {"vac_time", progkey::Vac2Time, Conversion::Number},
     {"vac_temp", progkey::Vac2StartTemp, Conversion::Number},
-    {"vac_pressure", "CProgram.VacPeak.<xmlattr>.Pressure", Conversion::Number},
+    {"vac_pressure", "CProgram.VacPeak.<xmlattr>.Pressure", Conversion::Text},
     {"burn_time", progkey::Heat2BurnTime, Conversion::Number},
     {"burn_temp", progkey::Heat2BurnTemp, Conversion::Number},
     {"cool_temp", progkey::CoolingTemp, Conversion::Number},
@@ -76,40 +75,36 @@ bool isNumber(const std::string &text)
     return i < text.size() && text[i] >= '0' && text[i] <= '9';
 }
 
-// Holds the value at `key` within lowest..highest, the lowest winning when
-// the two cross (as a window's box does); a value inside is left as it is.
+// Holds the value at `key` within lowest..highest; a value inside is left as
+// it is.
 void hold(Program &p, const char *key, int lowest, int highest)
 {
     const int value = numberAt(p, key);
-    const int held = std::min(std::max(value, lowest), std::max(lowest, highest));
+    const int held = std::min(std::max(value, lowest), highest);
     if (held != value)
         putNumber(p, key, held);
 }
 
-// The values of the phases that the import fills, held where the phase
-// windows keep them when they open on the program: first within the range of
-// the box as built, then within the bound that the other phases set, phase
-// by phase in the order of the program. The lifts are held by their
-// conversion; no window edits the vacuum pressure.
+// The values that the import fills, held within the fixed range of the box
+// that edits each in its phase window (limits.h), and the pre-drying's stage
+// times fitted inside its total. Nothing is held against the other phases:
+// the phase rules apply when the windows are opened on the program, as for
+// any program. The lifts are held by their conversion; no window edits the
+// vacuum pressure.
 void holdConvertedValues(Program &p)
 {
     hold(p, progkey::PreDryTotalTime, 0, StageTimeMax);
     fitPreDryStageTimes(p);
     hold(p, progkey::PreDryTemp, LowestPhaseTemp, PreDryTempMax);
-    hold(p, progkey::PreDryTemp, LowestPhaseTemp, preDryTempBound(p));
 
-    hold(p, progkey::Heat2BurnTemp, lowestBurnTemp(p, Heating::Second), burnTempBound(p, Heating::Second));
-    const int rise = wrapSub(numberAt(p, progkey::Heat2BurnTemp), heatingStartTemp(p, Heating::Second));
-    hold(p, progkey::Heat2HeatingTime, minimalHeatingTime(std::max(rise, 0)), HeatingTimeMax);
+    hold(p, progkey::Heat2BurnTemp, LowestPhaseTemp, FurnaceTempMax);
+    hold(p, progkey::Heat2HeatingTime, 0, HeatingTimeMax);
     hold(p, progkey::Heat2BurnTime, 0, StageTimeMax);
 
     hold(p, progkey::Vac2StartTemp, LowestPhaseTemp, FurnaceTempMax);
-    hold(p, progkey::Vac2StartTemp, heatingStartTemp(p, Heating::Second), numberAt(p, progkey::Heat2BurnTemp));
-    hold(p, progkey::Vac2Time, 0,
-         vacuumTimeLimit(p, Heating::Second, numberAt(p, progkey::Vac2StartTemp)));
+    hold(p, progkey::Vac2Time, 0, VacuumTimeMax);
 
-    hold(p, progkey::CoolingTemp, 0, FurnaceTempMax);
-    hold(p, progkey::CoolingTemp, LowestPhaseTemp, coolingTempBound(p));
+    hold(p, progkey::CoolingTemp, LowestPhaseTemp, FurnaceTempMax);
     hold(p, progkey::CoolingTime, 0, StageTimeMax);
 }
 
@@ -127,6 +122,10 @@ void applyItem(Program &program, const std::string &name, const std::string &val
             continue;
         if (item.conversion == Conversion::Switch) {
             putValue(program, item.key, value == "1" ? "true" : "false");
+            return;
+        }
+        if (item.conversion == Conversion::Text) {
+            putValue(program, item.key, value);
             return;
         }
         // A value that is no number keeps the template's.
@@ -150,60 +149,21 @@ std::string convertKelvaneLift(const std::string &text)
     return std::to_string(std::min(std::max(lift, 0), LiftMax));
 }
 
-namespace {
-
-// The element nesting of an XML text as a streaming reader finds it, one
-// element after the other and without recursion; it stops once the nesting
-// passes `limit`. `followed` is false when the reader stopped at something
-// it does not take for XML (an entity it does not know, a broken tag): the
-// depth is then that of the text before it.
-struct XmlNesting
-{
-    int depth = 0;
-    bool followed = true;
-};
-
-XmlNesting measureNesting(const QByteArray &text, int limit)
-{
-    // Every byte one character: bytes that are no UTF-8 stop no reader, and
-    // the markup is ASCII in every encoding the parser reads.
-    QXmlStreamReader reader(QString::fromLatin1(text));
-    XmlNesting nesting;
-    int depth = 0;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::EndElement) {
-            --depth;
-        } else if (token == QXmlStreamReader::StartElement && ++depth > nesting.depth) {
-            nesting.depth = depth;
-            if (depth > limit)
-                return nesting;
-        }
-    }
-    nesting.followed = !reader.hasError();
-    return nesting;
-}
-
-} // namespace
-
 bool readKelvaneFile(const QString &path, Program &out, QString *error)
 {
     QByteArray text;
     if (!readRegularFile(path, MaxKelvaneFileSize, text, error))
         return false;
-    const XmlNesting nesting = measureNesting(text, MaxKelvaneFileDepth);
-    if (nesting.depth > MaxKelvaneFileDepth) {
-        if (error)
-            *error = QStringLiteral("nested too deeply");
+    XmlShape shape;
+    if (!withinXmlBounds(text, KelvaneFileBounds, error, &shape))
         return false;
-    }
-    // A text that the reader followed to its end nests no deeper than it
+    // A text that the check followed to its end nests no deeper than it
     // measured, so the parser's recursion is bounded however many elements
     // it holds. Any other text goes the way of a program file, whose bounds
-    // do not rest on the reader.
+    // do not rest on that reading.
     Program parsed;
-    const bool parsedWell = nesting.followed ? parseMeasuredText(text, parsed, error)
-                                             : parseProgramText(text, parsed, error);
+    const bool parsedWell = shape.followed ? parseMeasuredText(text, parsed, error)
+                                           : parseProgramText(text, parsed, error);
     if (!parsedWell)
         return false;
     out.swap(parsed);

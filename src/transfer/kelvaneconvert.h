@@ -19,9 +19,12 @@
 // loaded list (305) of about twenty data items, some 1 kB a program when
 // indented: 4 MiB leave room for more than ten times as many items. The
 // format nests seven elements deep; a file may nest as deep as a program
-// file, and its nesting is measured before it is parsed.
+// file. Its nesting, elements and attributes (limits.h) are counted before
+// it is parsed.
 constexpr qint64 MaxKelvaneFileSize = 4 * 1024 * 1024;
 constexpr int MaxKelvaneFileDepth = MaxProgramFileDepth;
+constexpr XmlBounds KelvaneFileBounds = {MaxKelvaneFileSize, MaxKelvaneFileDepth, MaxKelvaneFileElements,
+                                         MaxKelvaneFileAttributes, MaxAttributesPerElement};
 
 // The older line's lift positions that the conversion is made for: from 0 up
 // to the first one that reaches this furnace's full lift (136 gives 100 %).
@@ -47,8 +50,9 @@ struct KelvaneConversion
 };
 
 // Converts the programs of a parsed document into out[0..capacity-1], each
-// built from `templ`. Every converted value is held where the phase windows
-// keep it (programrules.h); a value that is no number keeps the template's.
+// built from `templ`. Every converted number is held within the fixed range
+// of its window's box (limits.h); a value that is no number keeps the
+// template's; the vacuum pressure is copied as written.
 KelvaneConversion convertKelvaneDocument(const Program &document, const Program &templ,
                                          Program *out, int capacity);
 
