@@ -54,25 +54,8 @@ void appendElementLine(QByteArray &out, const Program &root, const char *element
     out += " />\r\n";
 }
 
-// An upper bound of the element nesting that the XML parser can reach in a
-// text: every "<" that is not the start of an end tag counts as one level,
-// and nothing ever counts down. Comments, declarations, quoted values and
-// end tags are deliberately not recognised: a scan that imitates the
-// parser's tokenizer can be misled into counting fewer levels than the
-// parser recurses, while this one can only count too many.
-int nestingBound(const QByteArray &text)
-{
-    int bound = 0;
-    const int n = text.size();
-    for (int i = 0; i < n; ++i) {
-        if (text[i] == '<' && (i + 1 >= n || text[i + 1] != '/'))
-            ++bound;
-    }
-    return bound;
-}
-
 // Element nesting of a parsed tree; attributes, comments and text are no
-// levels. The recursion is bounded by the scan above.
+// levels. The recursion is bounded by openingTagBound().
 int elementDepth(const Program &node)
 {
     int deepest = 0;
@@ -225,7 +208,7 @@ bool parseMeasuredText(const QByteArray &text, Program &out, QString *error)
 
 bool parseProgramText(const QByteArray &text, Program &out, QString *error)
 {
-    const int tags = nestingBound(text);
+    const int tags = openingTagBound(text);
     if (tags > MaxProgramFileTags) {
         if (error)
             *error = QStringLiteral("nested too deeply");

@@ -146,22 +146,26 @@ private:
 
 } // namespace
 
+int openingTagBound(const QByteArray &text)
+{
+    int bound = 0;
+    const char *p = text.constData();
+    const int n = text.size();
+    for (int i = 0; i < n; ++i) {
+        if (p[i] == '<' && (i + 1 >= n || p[i + 1] != '/'))
+            ++bound;
+    }
+    return bound;
+}
+
 XmlShape measureXml(const QByteArray &text)
 {
     XmlShape shape;
     Scanner scanner(text);
     shape.followed = scanner.read(shape);
-    const char *p = text.constData();
-    const int n = text.size();
-    int equalSigns = 0;
-    for (int i = 0; i < n; ++i) {
-        if (p[i] == '<' && (i + 1 >= n || p[i + 1] != '/'))
-            ++shape.tags;
-        else if (p[i] == '=')
-            ++equalSigns;
-    }
+    shape.tags = openingTagBound(text);
     if (!shape.followed)
-        shape.attributes = equalSigns;
+        shape.attributes = text.count('=');
     return shape;
 }
 

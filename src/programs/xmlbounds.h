@@ -37,6 +37,14 @@ struct XmlShape
     bool followed = false;
 };
 
+// An upper bound of the element nesting that the XML parser can reach in a
+// text: every "<" that is not the start of an end tag counts as one level,
+// and nothing ever counts down. Comments, declarations, quoted values and
+// end tags are deliberately not recognised: a scan that imitates the
+// parser's tokenizer can be misled into counting fewer levels than the
+// parser recurses, while this one can only count too many.
+int openingTagBound(const QByteArray &text);
+
 // The pass itself: linear in the size of the text.
 XmlShape measureXml(const QByteArray &text);
 
