@@ -592,9 +592,12 @@ void ManualsTest::builtDocuments()
     QVERIFY(pdf.trimmed().endsWith("%%EOF"));
     QVERIFY(pdf.contains("/Type /Page") || pdf.contains("/Type/Page"));
     QVERIFY2(pdf.contains("/Title"), "document title missing");
-    if (lang == QLatin1String("zh"))
+    if (lang == QLatin1String("zh")) {
         QVERIFY2(pdf.contains("WenQuanYi"), "Chinese text needs the embedded CJK font");
-    else
+        // Chinese messages are upright, the paths in them too.
+        const QRegularExpression slanted(QStringLiteral("/BaseFont\\s*/\\S*(Italic|Oblique)"));
+        QVERIFY2(!QString::fromLatin1(pdf).contains(slanted), "slanted text in the Chinese document");
+    } else
         QVERIFY2(pdf.contains("LiberationSans"), "text font not embedded");
 }
 
