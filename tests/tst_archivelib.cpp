@@ -80,8 +80,8 @@ void ArchiveLibTest::exportWithoutLibrary()
         output = captureStdout([&] { w->exportPcAction->trigger(); });
     }
 
-    QCOMPARE(answerer.texts, QStringList{"The archive could not be read on this computer: the archive library is "
-                                         "missing. The loaded programs were kept."});
+    QCOMPARE(answerer.texts, QStringList{"The archive could not be written on this computer: the archive library "
+                                         "is missing. Nothing was exported."});
     QVERIFY2(output.contains(QByteArray("ERROR: libarchive could not be loaded: ") + MissingLibrary), output.constData());
     QCOMPARE(filesBelow(stick.root), QStringList{"programs/programs.qpk"});
     QCOMPARE(TestFolders::readFile(stick.archive()), QByteArray("old archive"));

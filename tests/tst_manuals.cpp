@@ -484,6 +484,10 @@ private slots:
     void oneTermPerThing();
     void pathsUnbroken_data();
     void pathsUnbroken();
+    void spanishStopAfterQuote_data();
+    void spanishStopAfterQuote();
+    void frenchSpaceBeforeMarks_data();
+    void frenchSpaceBeforeMarks();
 };
 
 // One row per document and language ("man_de"), English left out if told so.
@@ -592,9 +596,12 @@ void ManualsTest::builtDocuments()
     QVERIFY(pdf.trimmed().endsWith("%%EOF"));
     QVERIFY(pdf.contains("/Type /Page") || pdf.contains("/Type/Page"));
     QVERIFY2(pdf.contains("/Title"), "document title missing");
-    if (lang == QLatin1String("zh"))
+    if (lang == QLatin1String("zh")) {
         QVERIFY2(pdf.contains("WenQuanYi"), "Chinese text needs the embedded CJK font");
-    else
+        // Chinese messages are upright, the paths in them too.
+        const QRegularExpression slanted(QStringLiteral("/BaseFont\\s*/\\S*(Italic|Oblique)"));
+        QVERIFY2(!QString::fromLatin1(pdf).contains(slanted), "slanted text in the Chinese document");
+    } else
         QVERIFY2(pdf.contains("LiberationSans"), "text font not embedded");
 }
 
@@ -770,7 +777,8 @@ void ManualsTest::noPunctuationAfterQuote_data()
 
 // A quoted message or window text that ends in its own punctuation either
 // ends the sentence or the sentence goes on without a further mark: never
-// "…overwrite?; OK", "…deleted!: The" or "导入：。".
+// "…overwrite?; OK", "…deleted!: The" or "导入：。". Spanish alone sets the
+// full stop of the sentence after the closing mark all the same ("…?». OK").
 void ManualsTest::noPunctuationAfterQuote()
 {
     QFETCH(QString, doc);
@@ -781,8 +789,13 @@ void ManualsTest::noPunctuationAfterQuote()
     const QString close = QStringLiteral("\\x{00a0}?") + QRegularExpression::escape(quotationMarksOf(lang).second.trimmed());
     const QString ends = QString::fromUtf8("[.!?:\u2026\u3002\uff01\uff1f\uff1a]");
     const QString more = QString::fromUtf8("[.,;:!?\u3002\uff0c\uff1b\uff1a\uff01\uff1f\u3001]");
-    const QStringList found = matches(
-        text, QStringLiteral("(.{0,30}%1(?:\x02[\\s\\x{00a0}]*(?:%2)?|%2)[\\s\\x{00a0}]*%3.{0,10})").arg(ends, close, more));
+    QString pattern = QStringLiteral("(.{0,30}%1(?:\x02[\\s\\x{00a0}]*(?:%2)?|%2)[\\s\\x{00a0}]*%3.{0,10})")
+                          .arg(ends, close, more);
+    if (lang == QLatin1String("es"))   // "?»." and "!»." pass; "?» .", "?»," and "?." do not
+        pattern = QStringLiteral("(.{0,30}(?:[!?]\x02?\\s*%1(?:\\s*[,;:!?]|\\s+\\.)|[!?]\x02\\s*%2"
+                                 "|[.:\\x{2026}](?:\x02\\s*(?:%1)?|%1)\\s*%2).{0,10})")
+                      .arg(close, more);
+    const QStringList found = matches(text, pattern);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n  ")).remove(QChar(1)).remove(QChar(2))));
 }
 
@@ -797,6 +810,30 @@ void ManualsTest::oneTermPerThing_data()
     QTest::newRow("zh folder") << "zh" << QString::fromUtf8("目录");
     QTest::newRow("fr program file") << "fr" << "fichiers? programmes?\\b";
     QTest::newRow("it could not be") << "it" << "\\bnon (ha|hanno) potuto essere";
+    QTest::newRow("it program file") << "it" << "file dei programmi";
+    QTest::newRow("es left table") << "es" << "tabla de la izquierda";
+    QTest::newRow("pt what you need") << "pt" << QString::fromUtf8("o que não precisar");
+    // An archive that ends too early is not whole, in the reader's word.
+    QTest::newRow("de truncated") << "de" << "vor seinem Ende|zu früh";
+    QTest::newRow("es truncated") << "es" << "se interrumpe|antes de tiempo";
+    QTest::newRow("fr truncated") << "fr" << QString::fromUtf8("trop tôt|avant sa fin");
+    QTest::newRow("it truncated") << "it" << "troppo presto|prima della fine";
+    QTest::newRow("pt truncated") << "pt" << "antes do tempo|antes do fim";
+    QTest::newRow("zh truncated") << "zh" << QString::fromUtf8("提前结束|结尾之前");
+    // A transfer that cannot start opens as the other failures do.
+    QTest::newRow("de transfer start") << "de" << "konnte nicht beginnen";
+    QTest::newRow("fr transfer start") << "fr" << "n'a pas pu commencer|fichier de verrou\\b";
+    QTest::newRow("it transfer start") << "it" << QString::fromUtf8("è potuto");
+    QTest::newRow("pt transfer start") << "pt" << QString::fromUtf8("pôde começar");
+    // Save replaces the set's program files and keeps whatever else its
+    // folder holds; a write-protected program file is replaced too.
+    QTest::newRow("en save") << "en" << "replaces the whole set|Remove its protection";
+    QTest::newRow("de save") << "de" << "ersetzt den ganzen Satz|Schutz aufheben";
+    QTest::newRow("es save") << "es" << QString::fromUtf8("sustituye todo el conjunto|Quite su protección");
+    QTest::newRow("fr save") << "fr" << "remplace tout le jeu|Retirez sa protection";
+    QTest::newRow("it save") << "it" << "sostituisce l'intero gruppo|Togliere la protezione";
+    QTest::newRow("pt save") << "pt" << QString::fromUtf8("substitui todo o conjunto|Retire a proteção");
+    QTest::newRow("zh save") << "zh" << QString::fromUtf8("替换整个程序组|解除其保护");
 }
 
 void ManualsTest::oneTermPerThing()
@@ -832,6 +869,11 @@ void ManualsTest::pathsUnbroken()
             paths.insert(path);
     }
     QVERIFY(doc == QLatin1String("howto") || paths.size() >= 3);
+    // So is the list of characters that a set name must not hold.
+    const QString forbidden = withoutSpace(QLatin1String(forbiddenList));
+    if (document.toPlainText().contains(QLatin1String(forbiddenList)))
+        paths.insert(forbidden);
+    QVERIFY(doc == QLatin1String("howto") || paths.contains(forbidden));
 
     const QByteArray bytes = builtPdf(doc, lang);
     QVERIFY2(!bytes.isEmpty(), qPrintable(QStringLiteral("%1_%2.pdf not built").arg(doc, lang)));
@@ -852,6 +894,50 @@ void ManualsTest::pathsUnbroken()
     }
     problems.sort();
     QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("broken across lines: ") + problems.join(QStringLiteral(", "))));
+}
+
+void ManualsTest::spanishStopAfterQuote_data()
+{
+    QTest::addColumn<QString>("doc");
+    for (const char *doc : {"man", "howto"})
+        QTest::newRow(doc) << QString::fromLatin1(doc);
+}
+
+// In Spanish a sentence that ends in a quotation ends with a full stop after
+// the closing mark, even when the quotation ends in "?" or "!":
+// "…existente?». OK sustituye", never "…existente?» OK sustituye".
+void ManualsTest::spanishStopAfterQuote()
+{
+    QFETCH(QString, doc);
+    const QString html = htmlSource(doc, QStringLiteral("es"));
+    const QString text = plain(html);
+    QVERIFY(!text.isEmpty());
+    QStringList found;
+    auto it = QRegularExpression(QString::fromUtf8("(.{0,30}[!?]»[\\s\\x{00a0}]+[\\p{Lu}¡¿«].{0,10})"),
+                                 QRegularExpression::UseUnicodePropertiesOption)
+                  .globalMatch(text);
+    while (it.hasNext())
+        found << it.next().captured(1);
+    // A paragraph or list item ends a sentence too.
+    found += matches(html, QString::fromUtf8("(.{0,30}[!?](?:</span>)?»\\s*</(?:p|li)>)"));
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n  "))));
+}
+
+void ManualsTest::frenchSpaceBeforeMarks_data()
+{
+    spanishStopAfterQuote_data();
+}
+
+// French sets a no-break space, never an ordinary one, before ":", ";", "!"
+// and "?", in running text and in the quoted messages alike.
+void ManualsTest::frenchSpaceBeforeMarks()
+{
+    QFETCH(QString, doc);
+    QString text = plain(htmlSource(doc, QStringLiteral("fr")));
+    QVERIFY(!text.isEmpty());
+    text.remove(QLatin1String(forbiddenList));
+    const QStringList found = matches(text, QStringLiteral("(.{0,30} [:;!?].{0,10})"));
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n  "))));
 }
 
 QTEST_MAIN(ManualsTest)

@@ -356,9 +356,15 @@ void PcTransferTest::dialogsWithoutDesktop()
 
 void PcTransferTest::dialogLabelsTranslated_data()
 {
+    // The folder dialog's field names a folder, not a file.
     QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("folderLabel");
+    const QHash<QString, QString> folder{
+        {"de", "&Ordner:"}, {"en", "&Folder:"}, {"fr", QString::fromUtf8("&Dossier\u00a0:")},
+        {"it", "&Cartella:"}, {"es", "&Carpeta:"}, {"pt", "&Pasta:"},
+        {"zh", QString::fromUtf8("文件夹(&F)：")}};
     for (int i = 0; i < LanguageTableSize; ++i)
-        QTest::newRow(Languages[i].code) << i;
+        QTest::newRow(Languages[i].code) << i << folder.value(QLatin1String(Languages[i].code));
 }
 
 // Every text of both dialogs is the program's own, in the chosen language,
@@ -366,6 +372,7 @@ void PcTransferTest::dialogLabelsTranslated_data()
 void PcTransferTest::dialogLabelsTranslated()
 {
     QFETCH(int, language);
+    QFETCH(QString, folderLabel);
     makeFolders(TestFolders::WithData, false);
     QDir().mkpath(desktop());
     startWindow();
@@ -378,19 +385,20 @@ void PcTransferTest::dialogLabelsTranslated()
         const QString text = translator.translate("T47progs", source);
         return text.isEmpty() ? QString::fromLatin1(source) : text;
     };
-    const QStringList labels{shown("Look in:"), shown("File &name:"), shown("Files of type:")};
+    const QStringList fileLabels{shown("Look in:"), shown("File &name:"), shown("Files of type:")};
     if (!english)
-        QVERIFY2(labels != QStringList({"Look in:", "File &name:", "Files of type:"}), "labels untranslated");
+        QVERIFY2(fileLabels != QStringList({"Look in:", "File &name:", "Files of type:"}), "labels untranslated");
+    const QStringList folderLabels{shown("Look in:"), folderLabel, shown("Files of type:")};
 
     setEditList(*w, {namedProgram("Alpha")}, 0);
     FileDialogAnswerer dialogs;
     w->importPcAction->trigger();
     w->exportPcAction->trigger();
     QCOMPARE(dialogs.seen.size(), 2);
-    for (const auto &seen : dialogs.seen) {
-        QCOMPARE(seen.fieldLabels, labels);
+    QCOMPARE(dialogs.seen.at(0).fieldLabels, fileLabels);
+    QCOMPARE(dialogs.seen.at(1).fieldLabels, folderLabels);
+    for (const auto &seen : dialogs.seen)
         QCOMPARE(seen.rejectLabel, shown("Cancel"));
-    }
     QCOMPARE(dialogs.seen.at(0).acceptLabel, shown("Select file"));
     QCOMPARE(dialogs.seen.at(1).acceptLabel, shown("Select folder"));
 }

@@ -161,6 +161,9 @@ private slots:
     void oneTermPerThing();
     void headingsCapitalised_data();
     void headingsCapitalised();
+    void messagesCapitalised_data();
+    void messagesCapitalised();
+    void frenchSpaceBeforeMarks();
 };
 
 void TranslationsTest::scannerFindsLiterals_data()
@@ -385,6 +388,36 @@ void TranslationsTest::oneTermPerThing_data()
                                       << "les programmes" << "^\\S+ des programmes";
     QTest::newRow("fr Kelvane import") << "fr" << "^Kelvane import" << "" << "Importation Kelvane"
                                        << "^Import Kelvane";
+    QTest::newRow("it program file") << "it" << "\\bprogram files?\\b" << "" << "file di programma"
+                                     << "file dei programmi";
+    // The characters listed in front of the message are its subject.
+    const QString forbidden = QStringLiteral("^not allowed in filename!$");
+    QTest::newRow("fr forbidden") << "fr" << forbidden << "" << QString::fromUtf8("ne sont pas autorisés") << "";
+    QTest::newRow("pt forbidden") << "pt" << forbidden << "" << QString::fromUtf8("não são permitidos") << "";
+    // An archive that ends too early is not whole, in the reader's word.
+    const QString truncated = QStringLiteral("\\bends too early\\b");
+    QTest::newRow("de truncated") << "de" << truncated << "" << QString::fromUtf8("unvollständig") << "zu früh";
+    QTest::newRow("es truncated") << "es" << truncated << "" << QString::fromUtf8("está incompleto")
+                                  << "antes de tiempo|interrump";
+    QTest::newRow("fr truncated") << "fr" << truncated << "" << QString::fromUtf8("est incomplète")
+                                  << QString::fromUtf8("trop tôt");
+    QTest::newRow("it truncated") << "it" << truncated << "" << QString::fromUtf8("è incompleto")
+                                  << "troppo presto";
+    QTest::newRow("pt truncated") << "pt" << truncated << "" << QString::fromUtf8("está incompleto")
+                                  << "antes do tempo";
+    QTest::newRow("zh truncated") << "zh" << truncated << "" << QString::fromUtf8("文件不完整")
+                                  << QString::fromUtf8("提前结束");
+    // A transfer that cannot start opens as the other failures do.
+    const QString start = QStringLiteral("^The transfer could not start:");
+    QTest::newRow("de transfer start") << "de" << start << "" << "konnte nicht gestartet werden" << "";
+    QTest::newRow("fr transfer start") << "fr" << start << "" << QString::fromUtf8("Impossible de démarrer le transfert")
+                                       << "n'a pas pu commencer";
+    QTest::newRow("fr lock file") << "fr" << "\\block file\\b" << "" << "fichier de verrouillage"
+                                  << "fichier de verrou\\b";
+    QTest::newRow("it transfer start") << "it" << start << "" << "Impossibile avviare il trasferimento"
+                                       << QString::fromUtf8("è potuto");
+    QTest::newRow("pt transfer start") << "pt" << start << "" << QString::fromUtf8("Não foi possível iniciar a transferência")
+                                       << QString::fromUtf8("pôde começar");
 }
 
 void TranslationsTest::oneTermPerThing()
@@ -444,6 +477,52 @@ void TranslationsTest::headingsCapitalised()
         }
     }
     QVERIFY(headings >= 4);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n  "))));
+}
+
+void TranslationsTest::messagesCapitalised_data()
+{
+    headingsCapitalised_data();
+}
+
+// A message stands alone in its box and begins with a capital letter (after
+// the Spanish opening "¡" or "¿"), even where the English text does not, or
+// with a file name as it is written; only "not allowed in filename!" follows
+// the list of characters and goes on in small letters.
+void TranslationsTest::messagesCapitalised()
+{
+    QFETCH(QString, lang);
+    const QMap<QString, QString> shown = shownTranslations(lang);
+    const QMap<SourceText, QPair<bool, QString>> messages = programMessages();
+    QStringList problems;
+    int checked = 0;
+    for (auto it = messages.cbegin(); it != messages.cend(); ++it) {
+        const QString source = it.key().second;
+        if (!it.value().first || source == QLatin1String("not allowed in filename!") || !shown.contains(source))
+            continue;
+        ++checked;
+        QString text = shown.value(source);
+        text.remove(QRegularExpression(QString::fromUtf8("^[¡¿]")));
+        const bool fileName = text.contains(QRegularExpression(QStringLiteral("^\\w+\\.\\w+\\b")));   // programs.qpk
+        if (!text.isEmpty() && text.at(0).isLower() && !fileName)
+            problems << QStringLiteral("\"%1\" (for \"%2\")").arg(shown.value(source), source);
+    }
+    QVERIFY(checked >= 20);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n  "))));
+}
+
+// French sets a no-break space, never an ordinary one, before ":", ";", "!"
+// and "?" (a ";" that separates header pieces has none).
+void TranslationsTest::frenchSpaceBeforeMarks()
+{
+    const QMap<QString, QString> shown = shownTranslations(QStringLiteral("fr"));
+    QVERIFY(shown.size() > 20);
+    QStringList problems;
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+        auto found = QRegularExpression(QStringLiteral("(.{0,20} [:;!?].{0,10})")).globalMatch(it.value());
+        while (found.hasNext())
+            problems << QStringLiteral("\"%1\" (for \"%2\")").arg(found.next().captured(1), it.key());
+    }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n  "))));
 }
 

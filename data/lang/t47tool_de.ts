@@ -359,7 +359,7 @@
     </message>
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="118"/>
-        <location filename="../../src/transfer/pctransfer.cpp" line="73"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="77"/>
         <location filename="../../src/transfer/sets.cpp" line="165"/>
         <source>No programs in right table!</source>
         <translation>Keine Programme in der rechten Tabelle!</translation>
@@ -449,7 +449,7 @@
         <translation>Kein USB-Stick ausgewählt!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="91"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="95"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="68"/>
         <source>Overwrite existing file?</source>
         <translation>Vorhandene Datei überschreiben?</translation>
@@ -509,7 +509,7 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="136"/>
         <source>The transfer could not start: transfer.lock in the program&apos;s data folder is not a lock file and could not be removed. Please remove it and try again.</source>
-        <translation>Die Übertragung konnte nicht beginnen: transfer.lock im Datenordner des Programms ist keine Sperrdatei und konnte nicht entfernt werden. Bitte entfernen und erneut versuchen.</translation>
+        <translation>Die Übertragung konnte nicht gestartet werden: transfer.lock im Datenordner des Programms ist keine Sperrdatei und konnte nicht entfernt werden. Bitte entfernen und erneut versuchen.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="140"/>
@@ -517,98 +517,108 @@
         <translation>Eine andere Übertragung läuft. Bitte nach deren Ende erneut versuchen.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="150"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="151"/>
+        <source>The archive could not be written on this computer: the archive library is missing. Nothing was exported.</source>
+        <translation>Das Archiv kann auf diesem Computer nicht geschrieben werden: Die Archivbibliothek fehlt. Es wurde nichts exportiert.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="155"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>Das Archiv kann auf diesem Computer nicht gelesen werden: Die Archivbibliothek fehlt. Die geladenen Programme bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="163"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="168"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>Das Archiv ist für einen Programmsatz zu groß oder enthält zu viele Dateien. Die geladenen Programme bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="182"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="187"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>programs.qpk konnte vom gewählten Gerät nicht kopiert werden</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="188"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="193"/>
         <source>Could not delete programs.qpk</source>
         <translation>programs.qpk konnte nicht gelöscht werden</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="203"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="208"/>
         <source>Could not delete import folder</source>
         <translation>Importordner konnte nicht gelöscht werden</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="207"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="212"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>Die Programme konnten nicht vollständig entpackt werden (ist der Datenträger voll?). Die geladenen Programme bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="213"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="218"/>
         <source>The archive is damaged (it ends too early). The loaded programs were kept.</source>
-        <translation>Das Archiv ist beschädigt (es endet zu früh). Die geladenen Programme bleiben erhalten.</translation>
+        <translation>Das Archiv ist beschädigt (es ist unvollständig). Die geladenen Programme bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="216"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="221"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>Das Archiv ist beschädigt oder enthält keine Programme. Die geladenen Programme bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="220"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="225"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>Dateien des Archivs, die für Programme zu groß sind, wurden übersprungen.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="43"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="47"/>
         <source>Select file</source>
         <translation>Datei auswählen</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="31"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="35"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="68"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="72"/>
         <source>Select folder</source>
         <translation>Ordner auswählen</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="57"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="61"/>
         <source>PC</source>
         <translation>PC</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="28"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="30"/>
         <source>Look in:</source>
         <translation>Suchen in:</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="29"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="32"/>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Ordner:</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="33"/>
         <source>File &amp;name:</source>
         <translation>&amp;Dateiname:</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="30"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="34"/>
         <source>Files of type:</source>
         <translation>Dateityp:</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="53"/>
-        <location filename="../../src/transfer/pctransfer.cpp" line="86"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="57"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="90"/>
         <source>This folder is used by the program itself. Please select another folder!</source>
         <translation>Dieser Ordner wird vom Programm selbst verwendet. Bitte einen anderen Ordner auswählen!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="100"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="104"/>
         <source>Export failed: programs.qpk could not be written to the selected folder.</source>
         <translation>Export fehlgeschlagen: programs.qpk konnte nicht in den ausgewählten Ordner geschrieben werden.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="105"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="109"/>
         <source>Programs were exported to PC successful!</source>
         <translation>Die Programme wurden erfolgreich auf den PC exportiert!</translation>
     </message>

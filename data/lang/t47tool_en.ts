@@ -359,7 +359,7 @@
     </message>
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="118"/>
-        <location filename="../../src/transfer/pctransfer.cpp" line="73"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="77"/>
         <location filename="../../src/transfer/sets.cpp" line="165"/>
         <source>No programs in right table!</source>
         <translation>No programs in right table!</translation>
@@ -449,7 +449,7 @@
         <translation>No drive selected!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="91"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="95"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="68"/>
         <source>Overwrite existing file?</source>
         <translation>Overwrite existing file?</translation>
@@ -517,98 +517,108 @@
         <translation>Another transfer is running. Please try again when it has finished.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="150"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="151"/>
+        <source>The archive could not be written on this computer: the archive library is missing. Nothing was exported.</source>
+        <translation>The archive could not be written on this computer: the archive library is missing. Nothing was exported.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="155"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="163"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="168"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="182"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="187"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>Could not copy programs.qpk for selected device</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="188"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="193"/>
         <source>Could not delete programs.qpk</source>
         <translation>Could not delete programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="203"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="208"/>
         <source>Could not delete import folder</source>
         <translation>Could not delete import folder</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="207"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="212"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="213"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="218"/>
         <source>The archive is damaged (it ends too early). The loaded programs were kept.</source>
         <translation>The archive is damaged (it ends too early). The loaded programs were kept.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="216"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="221"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>The archive is damaged or holds no programs. The loaded programs were kept.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="220"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="225"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>Files of the archive that are too large to be programs were skipped.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="43"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="47"/>
         <source>Select file</source>
         <translation>Select file</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="31"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="35"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="68"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="72"/>
         <source>Select folder</source>
         <translation>Select folder</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="57"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="61"/>
         <source>PC</source>
         <translation>PC</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="28"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="30"/>
         <source>Look in:</source>
         <translation>Look in:</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="29"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="32"/>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Folder:</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="33"/>
         <source>File &amp;name:</source>
         <translation>File &amp;name:</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="30"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="34"/>
         <source>Files of type:</source>
         <translation>Files of type:</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="53"/>
-        <location filename="../../src/transfer/pctransfer.cpp" line="86"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="57"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="90"/>
         <source>This folder is used by the program itself. Please select another folder!</source>
         <translation>This folder is used by the program itself. Please select another folder!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="100"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="104"/>
         <source>Export failed: programs.qpk could not be written to the selected folder.</source>
         <translation>Export failed: programs.qpk could not be written to the selected folder.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="105"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="109"/>
         <source>Programs were exported to PC successful!</source>
         <translation>Programs were exported to PC successful!</translation>
     </message>

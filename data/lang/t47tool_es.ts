@@ -359,7 +359,7 @@
     </message>
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="118"/>
-        <location filename="../../src/transfer/pctransfer.cpp" line="73"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="77"/>
         <location filename="../../src/transfer/sets.cpp" line="165"/>
         <source>No programs in right table!</source>
         <translation>¡No hay programas en la tabla derecha!</translation>
@@ -399,12 +399,12 @@
     <message>
         <location filename="../../src/transfer/sets.cpp" line="222"/>
         <source>file could not be deleted!</source>
-        <translation>¡no se pudo eliminar el archivo!</translation>
+        <translation>¡No se pudo eliminar el archivo!</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="228"/>
         <source>could not delete folder!</source>
-        <translation>¡no se pudo eliminar la carpeta!</translation>
+        <translation>¡No se pudo eliminar la carpeta!</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="263"/>
@@ -449,7 +449,7 @@
         <translation>¡No se ha seleccionado ninguna memoria USB!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="91"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="95"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="68"/>
         <source>Overwrite existing file?</source>
         <translation>¿Sobrescribir el archivo existente?</translation>
@@ -517,98 +517,108 @@
         <translation>Hay otra transferencia en curso. Inténtelo de nuevo cuando haya terminado.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="150"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="151"/>
+        <source>The archive could not be written on this computer: the archive library is missing. Nothing was exported.</source>
+        <translation>El archivo .qpk no se puede escribir en este ordenador: falta la biblioteca de archivado. No se ha exportado nada.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="155"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>El archivo .qpk no se puede leer en este ordenador: falta la biblioteca de archivado. Se han conservado los programas cargados.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="163"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="168"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>El archivo .qpk es demasiado grande o contiene demasiados archivos para ser un conjunto de programas. Se han conservado los programas cargados.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="182"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="187"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>No se pudo copiar programs.qpk del dispositivo seleccionado</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="188"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="193"/>
         <source>Could not delete programs.qpk</source>
         <translation>No se pudo eliminar programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="203"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="208"/>
         <source>Could not delete import folder</source>
         <translation>No se pudo eliminar la carpeta de importación</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="207"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="212"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>No se pudieron extraer todos los programas (¿está lleno el disco?). Se han conservado los programas cargados.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="213"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="218"/>
         <source>The archive is damaged (it ends too early). The loaded programs were kept.</source>
-        <translation>El archivo .qpk está dañado (termina antes de tiempo). Se han conservado los programas cargados.</translation>
+        <translation>El archivo .qpk está dañado (está incompleto). Se han conservado los programas cargados.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="216"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="221"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>El archivo .qpk está dañado o no contiene programas. Se han conservado los programas cargados.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="220"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="225"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>Se han omitido los archivos del archivo .qpk que son demasiado grandes para ser programas.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="43"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="47"/>
         <source>Select file</source>
         <translation>Seleccionar archivo</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="31"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="35"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="68"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="72"/>
         <source>Select folder</source>
         <translation>Seleccionar carpeta</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="57"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="61"/>
         <source>PC</source>
         <translation>PC</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="28"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="30"/>
         <source>Look in:</source>
         <translation>Buscar en:</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="29"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="32"/>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Carpeta:</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="33"/>
         <source>File &amp;name:</source>
         <translation>&amp;Nombre de archivo:</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="30"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="34"/>
         <source>Files of type:</source>
         <translation>Tipo de archivo:</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="53"/>
-        <location filename="../../src/transfer/pctransfer.cpp" line="86"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="57"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="90"/>
         <source>This folder is used by the program itself. Please select another folder!</source>
         <translation>Esta carpeta la utiliza el propio programa. ¡Seleccione otra carpeta!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="100"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="104"/>
         <source>Export failed: programs.qpk could not be written to the selected folder.</source>
         <translation>Error en la exportación: no se pudo escribir programs.qpk en la carpeta seleccionada.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="105"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="109"/>
         <source>Programs were exported to PC successful!</source>
         <translation>¡Los programas se exportaron correctamente al PC!</translation>
     </message>

@@ -359,7 +359,7 @@
     </message>
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="118"/>
-        <location filename="../../src/transfer/pctransfer.cpp" line="73"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="77"/>
         <location filename="../../src/transfer/sets.cpp" line="165"/>
         <source>No programs in right table!</source>
         <translation>Aucun programme dans le tableau de droite&#xa0;!</translation>
@@ -372,7 +372,7 @@
     <message>
         <location filename="../../src/transfer/sets.cpp" line="188"/>
         <source>not allowed in filename!</source>
-        <translation>non autorisés dans le nom de fichier&#xa0;!</translation>
+        <translation>ne sont pas autorisés dans le nom de fichier&#xa0;!</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="191"/>
@@ -399,12 +399,12 @@
     <message>
         <location filename="../../src/transfer/sets.cpp" line="222"/>
         <source>file could not be deleted!</source>
-        <translation>le fichier n&apos;a pas pu être supprimé&#xa0;!</translation>
+        <translation>Le fichier n&apos;a pas pu être supprimé&#xa0;!</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="228"/>
         <source>could not delete folder!</source>
-        <translation>impossible de supprimer le dossier&#xa0;!</translation>
+        <translation>Impossible de supprimer le dossier&#xa0;!</translation>
     </message>
     <message>
         <location filename="../../src/transfer/sets.cpp" line="263"/>
@@ -449,7 +449,7 @@
         <translation>Aucune clé USB sélectionnée&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="91"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="95"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="68"/>
         <source>Overwrite existing file?</source>
         <translation>Écraser le fichier existant&#xa0;?</translation>
@@ -509,7 +509,7 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="136"/>
         <source>The transfer could not start: transfer.lock in the program&apos;s data folder is not a lock file and could not be removed. Please remove it and try again.</source>
-        <translation>Le transfert n&apos;a pas pu commencer : transfer.lock dans le dossier de données du programme n&apos;est pas un fichier de verrou et n&apos;a pas pu être supprimé. Veuillez le supprimer et réessayer.</translation>
+        <translation>Impossible de démarrer le transfert&#xa0;: transfer.lock dans le dossier de données du programme n&apos;est pas un fichier de verrouillage et n&apos;a pas pu être supprimé. Veuillez le supprimer et réessayer.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="140"/>
@@ -517,98 +517,108 @@
         <translation>Un autre transfert est en cours. Veuillez réessayer lorsqu&apos;il sera terminé.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="150"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="151"/>
+        <source>The archive could not be written on this computer: the archive library is missing. Nothing was exported.</source>
+        <translation>L&apos;archive ne peut pas être écrite sur cet ordinateur&#xa0;: la bibliothèque d&apos;archives est absente. Rien n&apos;a été exporté.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="155"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>L&apos;archive ne peut pas être lue sur cet ordinateur&#xa0;: la bibliothèque d&apos;archives est absente. Les programmes chargés ont été conservés.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="163"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="168"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>L&apos;archive est trop volumineuse ou contient trop de fichiers pour être un jeu de programmes. Les programmes chargés ont été conservés.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="182"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="187"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>Impossible de copier programs.qpk depuis le périphérique sélectionné</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="188"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="193"/>
         <source>Could not delete programs.qpk</source>
         <translation>Impossible de supprimer programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="203"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="208"/>
         <source>Could not delete import folder</source>
         <translation>Impossible de supprimer le dossier d&apos;importation</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="207"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="212"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>Les programmes n&apos;ont pas pu être extraits entièrement (le disque est-il plein&#xa0;?). Les programmes chargés ont été conservés.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="213"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="218"/>
         <source>The archive is damaged (it ends too early). The loaded programs were kept.</source>
-        <translation>L&apos;archive est endommagée (elle se termine trop tôt). Les programmes chargés ont été conservés.</translation>
+        <translation>L&apos;archive est endommagée (elle est incomplète). Les programmes chargés ont été conservés.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="216"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="221"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>L&apos;archive est endommagée ou ne contient aucun programme. Les programmes chargés ont été conservés.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="220"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="225"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>Les fichiers de l&apos;archive trop volumineux pour être des programmes ont été ignorés.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="43"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="47"/>
         <source>Select file</source>
         <translation>Sélectionner le fichier</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="31"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="35"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="68"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="72"/>
         <source>Select folder</source>
         <translation>Sélectionner le dossier</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="57"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="61"/>
         <source>PC</source>
         <translation>PC</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="28"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="30"/>
         <source>Look in:</source>
         <translation>Regarder dans&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="29"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="32"/>
+        <source>&amp;Folder:</source>
+        <translation>&amp;Dossier&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="33"/>
         <source>File &amp;name:</source>
         <translation>&amp;Nom du fichier&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="30"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="34"/>
         <source>Files of type:</source>
         <translation>Types de fichiers&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="53"/>
-        <location filename="../../src/transfer/pctransfer.cpp" line="86"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="57"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="90"/>
         <source>This folder is used by the program itself. Please select another folder!</source>
         <translation>Ce dossier est utilisé par le programme lui-même. Veuillez sélectionner un autre dossier&#xa0;!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="100"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="104"/>
         <source>Export failed: programs.qpk could not be written to the selected folder.</source>
         <translation>Échec de l&apos;exportation&#xa0;: programs.qpk n&apos;a pas pu être écrit dans le dossier sélectionné.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="105"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="109"/>
         <source>Programs were exported to PC successful!</source>
         <translation>Les programmes ont été exportés vers le PC avec succès&#xa0;!</translation>
     </message>

@@ -359,7 +359,7 @@
     </message>
     <message>
         <location filename="../../src/transfer/drivewindows.cpp" line="118"/>
-        <location filename="../../src/transfer/pctransfer.cpp" line="73"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="77"/>
         <location filename="../../src/transfer/sets.cpp" line="165"/>
         <source>No programs in right table!</source>
         <translation>右侧表格中没有程序！</translation>
@@ -449,7 +449,7 @@
         <translation>未选择 U 盘！</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="91"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="95"/>
         <location filename="../../src/transfer/usbtransfer.cpp" line="68"/>
         <source>Overwrite existing file?</source>
         <translation>覆盖现有文件？</translation>
@@ -517,98 +517,108 @@
         <translation>另一个传输正在进行。请在其完成后重试。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="150"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="151"/>
+        <source>The archive could not be written on this computer: the archive library is missing. Nothing was exported.</source>
+        <translation>无法在此计算机上写入程序包：缺少归档库。未导出任何内容。</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="155"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>无法在此计算机上读取程序包：缺少归档库。已保留已加载的程序。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="163"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="168"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>程序包过大或包含的文件过多，不是有效的程序组。已保留已加载的程序。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="182"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="187"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>无法从所选设备复制 programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="188"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="193"/>
         <source>Could not delete programs.qpk</source>
         <translation>无法删除 programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="203"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="208"/>
         <source>Could not delete import folder</source>
         <translation>无法删除导入文件夹</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="207"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="212"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>无法完整解压程序（磁盘是否已满？）。已保留已加载的程序。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="213"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="218"/>
         <source>The archive is damaged (it ends too early). The loaded programs were kept.</source>
-        <translation>程序包已损坏（提前结束）。已保留已加载的程序。</translation>
+        <translation>程序包已损坏（文件不完整）。已保留已加载的程序。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="216"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="221"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>程序包已损坏或不包含程序。已保留已加载的程序。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="220"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="225"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>程序包中过大、不可能是程序的文件已被跳过。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="43"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="47"/>
         <source>Select file</source>
         <translation>选择文件</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="31"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="35"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="68"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="72"/>
         <source>Select folder</source>
         <translation>选择文件夹</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="57"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="61"/>
         <source>PC</source>
         <translation>PC</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="28"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="30"/>
         <source>Look in:</source>
         <translation>查找范围：</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="29"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="32"/>
+        <source>&amp;Folder:</source>
+        <translation>文件夹(&amp;F)：</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pctransfer.cpp" line="33"/>
         <source>File &amp;name:</source>
         <translation>文件名(&amp;N)：</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="30"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="34"/>
         <source>Files of type:</source>
         <translation>文件类型：</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="53"/>
-        <location filename="../../src/transfer/pctransfer.cpp" line="86"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="57"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="90"/>
         <source>This folder is used by the program itself. Please select another folder!</source>
         <translation>此文件夹由程序自身使用。请选择其他文件夹！</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="100"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="104"/>
         <source>Export failed: programs.qpk could not be written to the selected folder.</source>
         <translation>导出失败：无法将 programs.qpk 写入所选文件夹。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pctransfer.cpp" line="105"/>
+        <location filename="../../src/transfer/pctransfer.cpp" line="109"/>
         <source>Programs were exported to PC successful!</source>
         <translation>程序已成功导出到 PC！</translation>
     </message>

@@ -393,10 +393,14 @@ int main(int argc, char *argv[])
     ManualDocument document(QString::fromLocal8Bit(argv[3]));
     document.setDefaultFont(font);
     // The CJK font has no italic face, and a slanted copy of its glyphs reads
-    // badly: Chinese messages are set upright, marked by their colour.
-    document.setDefaultStyleSheet(lang == QLatin1String("zh")
-                                      ? css + QStringLiteral("\n.msg { font-style: normal; color: #23238c; }\n")
-                                      : css);
+    // badly: Chinese messages are set upright, marked by their colour. The
+    // rule is replaced, not overridden by a later one: QTextDocument still
+    // slants the text in <nobr> (a path) under the first rule.
+    QString style = css;
+    if (lang == QLatin1String("zh"))
+        style.replace(QRegularExpression(QStringLiteral("\\.msg\\s*\\{[^}]*\\}")),
+                      QStringLiteral(".msg { font-style: normal; color: #23238c; }"));
+    document.setDefaultStyleSheet(style);
     document.setHtml(joinNoBreakText(html));
     if (!document.missing.isEmpty()) {
         std::fprintf(stderr, "%s: missing pictures: %s\n", argv[1],

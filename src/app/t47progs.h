@@ -172,9 +172,11 @@ public:
     // Takes the lock of the per-user work folders for one transfer; when
     // another transfer holds it, says so and returns null.
     std::unique_ptr<TransferLock> lockTransfers();
-    // True when libarchive can be loaded; otherwise says so and returns
-    // false. Every transfer asks first, before it asks or writes anything.
-    bool archiveLibraryAvailable();
+    // True when libarchive can be loaded; otherwise says so, in the words of
+    // an export or of an import, and returns false. Every transfer asks
+    // first, before it asks or writes anything.
+    enum class ArchiveUse { Export, Import };
+    bool archiveLibraryAvailable(ArchiveUse use);
 
     // --- src/transfer/drivewindows.cpp: the removable-drive windows
     int scanDrives();

@@ -23,10 +23,14 @@ QString desktopFolder()
 
 // The dialog's field labels and its Cancel in the program's language: the
 // toolkit's own texts follow the system's language, or are missing for it.
+// A label set here stays whatever the file mode, so the folder dialog's
+// field gets its own.
 void setDialogLabels(QFileDialog &dialog)
 {
     dialog.setLabelText(QFileDialog::LookIn, T47progs::tr("Look in:"));
-    dialog.setLabelText(QFileDialog::FileName, T47progs::tr("File &name:"));
+    dialog.setLabelText(QFileDialog::FileName, dialog.fileMode() == QFileDialog::Directory
+                                                   ? T47progs::tr("&Folder:")
+                                                   : T47progs::tr("File &name:"));
     dialog.setLabelText(QFileDialog::FileType, T47progs::tr("Files of type:"));
     dialog.setLabelText(QFileDialog::Reject, T47progs::tr("Cancel"));
 }
@@ -79,7 +83,7 @@ void T47progs::exportProgsPC()
     if (chosen.isEmpty())
         return;
     const QString folder = chosen.last();
-    if (!archiveLibraryAvailable())
+    if (!archiveLibraryAvailable(ArchiveUse::Export))
         return;
     // The clean-up of this or the next transfer would remove the archive.
     if (isTransferWorkFolder(folder, userDataDir.path())) {

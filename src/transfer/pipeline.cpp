@@ -143,19 +143,24 @@ std::unique_ptr<TransferLock> T47progs::lockTransfers()
     return nullptr;
 }
 
-bool T47progs::archiveLibraryAvailable()
+bool T47progs::archiveLibraryAvailable(ArchiveUse use)
 {
     if (archiveLib())
         return true;
-    showMessage(tr("The archive could not be read on this computer: the archive library is missing. "
-                   "The loaded programs were kept."),
-                ErrorMessage);
+    if (use == ArchiveUse::Export)
+        showMessage(tr("The archive could not be written on this computer: the archive library is missing. "
+                       "Nothing was exported."),
+                    ErrorMessage);
+    else
+        showMessage(tr("The archive could not be read on this computer: the archive library is missing. "
+                       "The loaded programs were kept."),
+                    ErrorMessage);
     return false;
 }
 
 bool T47progs::importArchiveFile(const QString &source)
 {
-    if (!archiveLibraryAvailable())
+    if (!archiveLibraryAvailable(ArchiveUse::Import))
         return false;
     const auto lock = lockTransfers();
     if (!lock)

@@ -57,7 +57,7 @@ void T47progs::exportWindowFileSelected(int row, int)
     if (row < 0 || row >= driveCount)
         return;
     const QString root = driveRoots[row];
-    if (!archiveLibraryAvailable())
+    if (!archiveLibraryAvailable(ArchiveUse::Export))
         return;
 
     // The stick is touched only once the new archive is complete; the old
