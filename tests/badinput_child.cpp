@@ -21,9 +21,93 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <cstdio>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+// ---- A power cut in the middle of a save
+//
+// While `stopAt` is set, the child counts the calls that change names in a
+// folder (renames, exchanges, removals of files and folders), whoever makes
+// them (the program or Qt), and dies without a word before the call of that
+// number: the file system is left as a power cut or a kill at that moment
+// leaves it.
+
+namespace {
+
+long stopAt = 0;
+long changesMade = 0;
+
+template <typename Function>
+Function nextDefinition(const char *name)
+{
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+void countChange()
+{
+    if (stopAt > 0 && ++changesMade >= stopAt)
+        ::raise(SIGKILL);
+}
+
+} // namespace
+
+extern "C" {
+
+int rename(const char *from, const char *to) noexcept
+{
+    countChange();
+    static const auto next = nextDefinition<int (*)(const char *, const char *)>("rename");
+    return next(from, to);
+}
+
+int renameat(int fromDir, const char *from, int toDir, const char *to) noexcept
+{
+    countChange();
+    static const auto next = nextDefinition<int (*)(int, const char *, int, const char *)>("renameat");
+    return next(fromDir, from, toDir, to);
+}
+
+int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned int flags) noexcept
+{
+    countChange();
+    static const auto next =
+        nextDefinition<int (*)(int, const char *, int, const char *, unsigned int)>("renameat2");
+    return next(fromDir, from, toDir, to, flags);
+}
+
+int unlink(const char *path) noexcept
+{
+    countChange();
+    static const auto next = nextDefinition<int (*)(const char *)>("unlink");
+    return next(path);
+}
+
+int unlinkat(int dir, const char *path, int flags) noexcept
+{
+    countChange();
+    static const auto next = nextDefinition<int (*)(int, const char *, int)>("unlinkat");
+    return next(dir, path, flags);
+}
+
+int rmdir(const char *path) noexcept
+{
+    countChange();
+    static const auto next = nextDefinition<int (*)(const char *)>("rmdir");
+    return next(path);
+}
+
+int remove(const char *path) noexcept
+{
+    countChange();
+    static const auto next = nextDefinition<int (*)(const char *)>("remove");
+    return next(path);
+}
+
+} // extern "C"
 
 namespace {
 
@@ -267,6 +351,28 @@ int childFullDiskSave(const QString &mount)
     return 0;
 }
 
+// A set saved over through the Save window (working folder and HOME given by
+// the parent, the set "Kiln" there already), stopped dead before the
+// `stop`-th change of a name in a folder; a stop beyond the last change lets
+// the save finish.
+int childStoppedSave(long stop)
+{
+    MessageAnswerer answerer;
+    auto w = openMainWindow();
+    std::vector<Program> programs;
+    for (int k = 1; k <= 300; ++k)
+        programs.push_back(namedProgram("new " + std::to_string(k)));
+    setEditList(*w, programs, 0);
+    w->saveAction->trigger();
+    QTest::keyClicks(w->setNameEdit, QStringLiteral("Kiln"));
+    stopAt = stop;
+    QTest::mouseClick(findOkButton(w->saveWindow), Qt::LeftButton);
+    stopAt = 0;
+    say("changes", changesMade);
+    say("saved", w->saveWindow->isVisible() ? 0 : 1);
+    return 0;
+}
+
 // Files of the preinstalled sets in the per-user programs folder.
 int preinstalledFiles(const QString &sets)
 {
@@ -483,6 +589,8 @@ int childMain(const QStringList &args)
         return childFullDiskClose(args.value(1));
     if (mode == QLatin1String("oddlock"))
         return childOddLock(args.value(1));
+    if (mode == QLatin1String("stopped-save"))
+        return childStoppedSave(args.value(1).toLong());
     if (mode == QLatin1String("readonly"))
         return childReadOnly(args.value(1), args.value(2));
     std::fprintf(stderr, "unknown child mode %s\n", qPrintable(mode));

@@ -207,6 +207,28 @@ public:
     bool usable = false;
 };
 
+// What the program files of a set folder hold: "old" or "new" when they are
+// the 300 programs of one of the two sets, else what was found.
+QString wholeSetIn(const QString &folder)
+{
+    const QStringList files = QDir(folder).entryList({QStringLiteral("pro_*.xml")}, QDir::Files, QDir::Name);
+    int old = 0;
+    int renewed = 0;
+    for (int k = 1; k <= 300; ++k) {
+        Program p;
+        if (!readProgramFile(folder + QLatin1Char('/') + programFileName(k), p))
+            continue;
+        const std::string name = valueAt(p, progkey::DefaultName);
+        old += name == "old " + std::to_string(k);
+        renewed += name == "new " + std::to_string(k);
+    }
+    if (files.size() == 300 && old == 300)
+        return QStringLiteral("old");
+    if (files.size() == 300 && renewed == 300)
+        return QStringLiteral("new");
+    return QStringLiteral("%1 files, %2 old, %3 new").arg(files.size()).arg(old).arg(renewed);
+}
+
 const char NoSmallDisk[] =
     "full-disk cases need a small tmpfs: run as root where mount works, or where "
     "'unshare -m' / 'unshare -r -m' may mount one";
@@ -239,6 +261,8 @@ private slots:
     void workFilesReplaceWhateverStandsInTheWay();
     void fullDiskRewriteKeepsTheOldSet();
     void fullDiskSaveOverASetKeepsItWhole();
+    void saveStoppedPartWayLeavesOneWholeSet_data();
+    void saveStoppedPartWayLeavesOneWholeSet();
     void fullDiskFirstRunCopiesAgainLater_data();
     void fullDiskFirstRunCopiesAgainLater();
     void fullDiskCloseKeepsStateFiles();
@@ -725,6 +749,63 @@ void BadInputTest::fullDiskSaveOverASetKeepsItWhole()
     QCOMPARE(child.number("entries"), 10);
     QCOMPARE(child.value("library"), QStringLiteral("Kept"));
     QCOMPARE(child.number("open"), 1);
+}
+
+// A save over a set of 300 programs stopped dead (a power cut, a kill) at
+// some moment: the set folder holds the whole old set or the whole new one,
+// and the next start leaves nothing of the save beside the sets and every
+// entry of the user's in the set folder. The save makes 300 renames to write
+// the new set, then moves the user's 5 entries aside, exchanges the folders,
+// and removes the 300 old program files and their folder.
+void BadInputTest::saveStoppedPartWayLeavesOneWholeSet_data()
+{
+    QTest::addColumn<int>("stop");   // the change of a name that does not happen
+    QTest::addColumn<QString>("set");   // the set there after the stop
+    QTest::newRow("while the new set is written") << 150 << "old";
+    QTest::newRow("at the first move of the user's entries") << 301 << "old";
+    QTest::newRow("amid the moves") << 303 << "old";
+    QTest::newRow("just before the exchange") << 306 << "old";
+    QTest::newRow("just after the exchange") << 307 << "new";
+    QTest::newRow("amid the removal of the old set") << 450 << "new";
+    QTest::newRow("before the old folder goes") << 607 << "new";
+    QTest::newRow("not stopped") << 100000 << "new";
+}
+
+void BadInputTest::saveStoppedPartWayLeavesOneWholeSet()
+{
+    QFETCH(int, stop);
+    QFETCH(QString, set);
+    QTemporaryDir dir;
+    const QString start = dir.filePath(QStringLiteral("start"));
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString userData = home + QStringLiteral("/AppData/Local/t47tool_data");
+    const QString library = userData + QStringLiteral("/programs");
+    const QString kiln = library + QStringLiteral("/Kiln");
+    copyTree(builtDataDir(), start + QStringLiteral("/data"));
+    writeTestFile(userData + QStringLiteral("/version.txt"), "v1.0.8\r\n");
+    for (int k = 1; k <= 300; ++k)
+        writeTestFile(kiln + QLatin1Char('/') + programFileName(k), validProgram("old " + std::to_string(k)));
+    const QMap<QString, QByteArray> users{{".directory", "[Dolphin]\n"},
+                                          {"notes.txt", "my notes"},
+                                          {"photos/kiln.jpg", "photo"},
+                                          {".settings/view", "view"},
+                                          {"pro_999.xml/inner.txt", "a folder named like a program"}};
+    for (auto it = users.cbegin(); it != users.cend(); ++it)
+        writeTestFile(kiln + QLatin1Char('/') + it.key(), it.value());
+
+    const ChildResult saving = runChild({"stopped-save", QString::number(stop)}, start, home);
+    QVERIFY2(saving.finished, saving.report().constData());
+    if (stop == 100000)
+        QVERIFY2(saving.ran() && saving.number("saved") == 1, saving.report().constData());
+    QCOMPARE(wholeSetIn(kiln), set);
+
+    const ChildResult next = runChild({"start"}, start, home);
+    QVERIFY2(next.ran(), next.report().constData());
+    QCOMPARE(wholeSetIn(kiln), set);
+    QCOMPARE(QDir(library).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"Kiln"});
+    for (auto it = users.cbegin(); it != users.cend(); ++it)
+        QCOMPARE(TestFolders::readFile(kiln + QLatin1Char('/') + it.key()), it.value());
 }
 
 void BadInputTest::fullDiskFirstRunCopiesAgainLater_data()

@@ -323,7 +323,8 @@ private slots:
         const QString target = library + "/Set";
         if (old == "set")
             QVERIFY(QDir().mkpath(target) && QFile(target + "/pro_009.xml").open(QIODevice::WriteOnly));
-        const QString staging = createSetStagingFolder(library);
+        const SetStaging created = createSetStagingFolder(library, QStringLiteral("Set"));
+        const QString staging = created.path;
         QVERIFY(!staging.isEmpty());
         QVERIFY(QFileInfo(staging).fileName().startsWith('.'));
         if (old == "file")
@@ -344,6 +345,44 @@ private slots:
             QVERIFY(QFileInfo(target).isFile());
         else
             QCOMPARE(filesIn(target), QStringList{"pro_001.xml"});
+    }
+
+    // What saves stopped part-way left beside the sets is finished or undone
+    // by the next clean-up; a save still running (its folder locked) is left
+    // alone until its lock goes.
+    void interruptedSavesAreCleared()
+    {
+        QTemporaryDir dir;
+        const QString library = dir.path() + "/programs";
+        const QString elsewhere = dir.path() + "/elsewhere";
+        writeTestFile(library + "/Set/pro_001.xml", "old");
+        writeTestFile(elsewhere + "/pro_001.xml", "linked");
+        // Stopped while the user's entries moved aside: they go back.
+        const QString moving = library + "/.t47save-abc.Set";
+        writeTestFile(moving + "/pro_001.xml", "new");
+        writeTestFile(moving + "/.pro_002.xml.x1.tmp", "new, half written");
+        writeTestFile(moving + "/notes.txt", "mine");
+        writeTestFile(moving + "/photos/kiln.jpg", "mine");
+        // Stopped after a linked set was exchanged: the old link goes.
+        QVERIFY(QFile::link(elsewhere, library + "/.t47save-def.Linked"));
+        // Stopped while a linked set was set aside: the link comes back.
+        QVERIFY(QFile::link(elsewhere, library + "/.t47old-ghi.Aside"));
+        SetStaging running = createSetStagingFolder(library, QStringLiteral("Set"));
+        QVERIFY(!running.path.isEmpty());
+        writeTestFile(running.path + "/pro_001.xml", "being saved");
+
+        clearInterruptedSaves(library);
+        QCOMPARE(libraryEntries(library), (QStringList{QFileInfo(running.path).fileName(), "Aside", "Set"}));
+        QVERIFY(QFileInfo(library + "/Aside").isSymLink());
+        QCOMPARE(filesIn(library + "/Set"), (QStringList{"notes.txt", "pro_001.xml"}));
+        QCOMPARE(TestFolders::readFile(library + "/Set/pro_001.xml"), QByteArray("old"));
+        QCOMPARE(TestFolders::readFile(library + "/Set/photos/kiln.jpg"), QByteArray("mine"));
+        QCOMPARE(TestFolders::readFile(running.path + "/pro_001.xml"), QByteArray("being saved"));
+        QCOMPARE(filesIn(elsewhere), QStringList{"pro_001.xml"});
+
+        running.lock = FolderLock();
+        clearInterruptedSaves(library);
+        QCOMPARE(libraryEntries(library), (QStringList{"Aside", "Set"}));
     }
 
     void removingASetFolder_data()
@@ -428,33 +467,40 @@ private slots:
     }
 
     // Save over a set that holds more than program files: only the old
-    // program files go, each new one takes its place, and everything else of
-    // the user's stays in the set folder, which the message says; nothing is
-    // deleted without a word or hidden beside the sets. An old program file
-    // that cannot be removed stays and is reported.
+    // program files go, the new set takes their place, and everything else of
+    // the user's stays in the set folder; nothing is deleted without a word.
+    // The folder that cannot go as a set's removal would (a sub-folder, an
+    // old program file that stays) is reported, files of the user's alone
+    // are not. An old program file that cannot be removed stays with the
+    // rest of the old set in its hidden folder beside the sets, and is
+    // reported.
     void overwritingASetKeepsWhatIsNotItsPrograms_data()
     {
+        QTest::addColumn<bool>("folders");   // sub-folders besides the user's files
         QTest::addColumn<QString>("locked");   // what is made unchangeable, if anything
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QStringList>("files");   // in the set folder afterwards
         const QString question = QStringLiteral("Overwrite existing program?");
         const QString fileKept = QStringLiteral("file could not be deleted!");
         const QString folderKept = QStringLiteral("could not delete folder!");
-        const QStringList others{".notes", "notes.txt"};
+        const QStringList others{".directory", ".notes", "notes.txt"};
+        QTest::newRow("only hidden and other files")
+            << false << "" << QStringList{question} << others + programFiles(2);
         QTest::newRow("hidden and other files, sub-folders")
-            << "" << QStringList{question, folderKept} << others + programFiles(2);
+            << true << "" << QStringList{question, folderKept} << others + programFiles(2);
         QTest::newRow("a sub-folder that cannot be changed")
-            << "photos" << QStringList{question, folderKept} << others + programFiles(2);
+            << true << "photos" << QStringList{question, folderKept} << others + programFiles(2);
         QTest::newRow("an old program file that cannot be removed")
-            << "pro_004.xml" << QStringList{question, fileKept, folderKept}
-            << others + programFiles(2) + QStringList{"pro_004.xml"};
+            << true << "pro_004.xml" << QStringList{question, fileKept, folderKept} << others + programFiles(2);
+        QTest::newRow("an old program file that cannot be removed, no sub-folders")
+            << false << "pro_004.xml" << QStringList{question, fileKept, folderKept} << others + programFiles(2);
         QTest::newRow("an old program file in the place of a new one")
-            << "pro_002.xml" << QStringList{question, fileKept, folderKept, "Programs could not be saved!"}
-            << others + programFiles(2);
+            << true << "pro_002.xml" << QStringList{question, fileKept, folderKept} << others + programFiles(2);
     }
 
     void overwritingASetKeepsWhatIsNotItsPrograms()
     {
+        QFETCH(bool, folders);
         QFETCH(QString, locked);
         QFETCH(QStringList, messages);
         QFETCH(QStringList, files);
@@ -465,9 +511,12 @@ private slots:
         const QString set = lib.set("Kiln");
         writeTestFile(set + "/notes.txt", "my notes");
         writeTestFile(set + "/.notes", "my hidden notes");
-        writeTestFile(set + "/archive/2025/pro_001.xml", "kept");
-        writeTestFile(set + "/photos/kiln.jpg", "kept");
-        writeTestFile(set + "/.settings/view", "kept");
+        writeTestFile(set + "/.directory", "[Dolphin]\n");
+        if (folders) {
+            writeTestFile(set + "/archive/2025/pro_001.xml", "kept");
+            writeTestFile(set + "/photos/kiln.jpg", "kept");
+            writeTestFile(set + "/.settings/view", "kept");
+        }
         const QByteArray oldLocked = TestFolders::readFile(set + "/" + locked);
         if (!locked.isEmpty() && !setUnchangeable(set + "/" + locked, true))
             QSKIP("files cannot be made unchangeable here (needs root and a file system that can)");
@@ -475,23 +524,31 @@ private slots:
         lib.editList(2, "New");
         lib.save(QStringLiteral("Kiln"));
         QCOMPARE(lib.answerer->texts, messages);
-        const bool saved = messages.last() != "Programs could not be saved!";
-        QCOMPARE(lib.w->saveWindow->isVisible(), !saved);
-        QCOMPARE(lib.w->centralPanel->isEnabled(), saved);
+        QVERIFY(!lib.w->saveWindow->isVisible());
+        QVERIFY(lib.w->centralPanel->isEnabled());
         // What is the user's stays in the set, as it was.
         QCOMPARE(filesIn(set), files);
-        QCOMPARE(subFoldersIn(set), (QStringList{".settings", "archive", "photos"}));
+        QCOMPARE(subFoldersIn(set), folders ? (QStringList{".settings", "archive", "photos"}) : QStringList());
         QCOMPARE(TestFolders::readFile(set + "/notes.txt"), QByteArray("my notes"));
         QCOMPARE(TestFolders::readFile(set + "/.notes"), QByteArray("my hidden notes"));
-        QCOMPARE(TestFolders::readFile(set + "/archive/2025/pro_001.xml"), QByteArray("kept"));
-        QCOMPARE(TestFolders::readFile(set + "/photos/kiln.jpg"), QByteArray("kept"));
-        QCOMPARE(TestFolders::readFile(set + "/.settings/view"), QByteArray("kept"));
-        if (!locked.isEmpty())
-            QCOMPARE(TestFolders::readFile(set + "/" + locked), oldLocked);
+        QCOMPARE(TestFolders::readFile(set + "/.directory"), QByteArray("[Dolphin]\n"));
+        if (folders) {
+            QCOMPARE(TestFolders::readFile(set + "/archive/2025/pro_001.xml"), QByteArray("kept"));
+            QCOMPARE(TestFolders::readFile(set + "/photos/kiln.jpg"), QByteArray("kept"));
+            QCOMPARE(TestFolders::readFile(set + "/.settings/view"), QByteArray("kept"));
+        }
         Program first;
         QVERIFY(readProgramFile(set + "/pro_001.xml", first));
         QCOMPARE(valueAt(first, progkey::DefaultName), std::string("New1"));
-        QCOMPARE(libraryEntries(lib.sets()), (QStringList{"Kiln", "_QUMA_Press", "__QUMA_Standard_2026"}));
+        QStringList library = libraryEntries(lib.sets());
+        if (locked.startsWith("pro_")) {
+            // The old program file that stays, beside the sets and nowhere else.
+            const QString aside = library.takeFirst();
+            QVERIFY2(aside.startsWith(".t47save-") && aside.endsWith(".Kiln"), qPrintable(aside));
+            QCOMPARE(filesIn(lib.sets() + "/" + aside), QStringList{locked});
+            QCOMPARE(TestFolders::readFile(lib.sets() + "/" + aside + "/" + locked), oldLocked);
+        }
+        QCOMPARE(library, (QStringList{"Kiln", "_QUMA_Press", "__QUMA_Standard_2026"}));
     }
 
     void closePrompt_data()

@@ -134,6 +134,9 @@ T47progs::T47progs()
                 writeFileBytes(versionFile, programVersion + "\r\n");
         }
     }
+    // A save stopped part-way (a power cut, a kill) is finished or undone:
+    // each set folder then holds one whole set.
+    clearInterruptedSaves(programSetsDir.absolutePath());
 
     readSettingsFile();
 

@@ -205,26 +205,30 @@ void T47progs::saveWindowOk()
     // set; what is still missing then, the next start completes.
     if (!userDataDir.exists())
         createUserDataFolder();
-    const QString staging = createSetStagingFolder(programSetsDir.absolutePath());
-    if (staging.isEmpty()) {
+    // What an earlier save stopped part-way left is finished or undone first.
+    clearInterruptedSaves(programSetsDir.absolutePath());
+    const SetStaging staging = createSetStagingFolder(programSetsDir.absolutePath(), name);
+    if (staging.path.isEmpty()) {
         fail(tr("Could not access path!"));
         return;
     }
-    if (!writeProgramSet(false, staging)) {
-        QDir(staging).removeRecursively();
+    if (!writeProgramSet(false, staging.path)) {
+        QDir(staging.path).removeRecursively();
         fail(tr("Programs could not be saved!"));
         return;
     }
     // Of the old set only its program files go; each that stays is
-    // reported, and so is a folder that keeps anything besides the new set.
-    bool othersKept = false;
+    // reported, and so is an old folder that could not go as a set's
+    // removal takes it (a sub-folder, an old program file that stays).
+    // Files of the user's kept beside the new set are no failure.
+    bool folderKept = false;
     const SetReplace replaced = replaceSetFolder(
-        staging, target, [&fail](const QString &) { fail(tr("file could not be deleted!")); }, &othersKept);
+        staging.path, target, [&fail](const QString &) { fail(tr("file could not be deleted!")); }, &folderKept);
     if (replaced == SetReplace::Failed || replaced == SetReplace::TargetBlocked) {
         fail(tr("Could not access path!"));
         return;
     }
-    if (othersKept)
+    if (folderKept)
         fail(tr("could not delete folder!"));
     if (replaced == SetReplace::Incomplete) {
         fail(tr("Programs could not be saved!"));
