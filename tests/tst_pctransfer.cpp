@@ -68,6 +68,7 @@ private slots:
     void exportRefusals();
     void importFromFolder_data();
     void importFromFolder();
+    void importCutArchive_data();
     void importCutArchive();
     void exportIntoOwnFolders_data();
     void exportIntoOwnFolders();
@@ -222,13 +223,28 @@ void PcTransferTest::importFromFolder()
     QVERIFY(w->centralPanel->isEnabled());
 }
 
-// An export cut short at a 64 KiB boundary (the copy was interrupted) is
-// damaged as a whole.
+// An export cut short (the copy was interrupted) is damaged as a whole: one
+// that ends at a 64 KiB boundary, and one whose copy set the file's full size
+// first, its rest left zero bytes (from a member's header or from inside its
+// data), which libarchive reads as the end marker.
+void PcTransferTest::importCutArchive_data()
+{
+    QTest::addColumn<int>("member");   // offsets count from this member's header; 0: from the start
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("zeros");   // zero bytes from there on, the size unchanged; otherwise cut there
+    QTest::newRow("cut at 128 KiB") << 0 << 128 * 1024 << false;
+    QTest::newRow("zeros from member 151 on") << 151 << 0 << true;
+    QTest::newRow("zeros from inside member 151") << 151 << 1024 << true;
+}
+
 void PcTransferTest::importCutArchive()
 {
+    QFETCH(int, member);
+    QFETCH(int, offset);
+    QFETCH(bool, zeros);
     openEnglish();
     std::vector<Program> programs;
-    for (int i = 1; i <= 100; ++i)
+    for (int i = 1; i <= 300; ++i)
         programs.push_back(namedProgram("P" + std::to_string(i)));
     setEditList(*w, programs, 0);
     const QString folder = folders->home() + QStringLiteral("/pc");
@@ -241,7 +257,15 @@ void PcTransferTest::importCutArchive()
         QCOMPARE(messages.texts, QStringList{"Programs were exported to PC successful!"});
     }
     const QString archive = folder + QStringLiteral("/programs.qpk");
-    QVERIFY(QFile::resize(archive, 128 * 1024));
+    QByteArray bytes = TestFolders::readFile(archive);
+    const QList<qint64> headers = tarHeaderOffsets(bytes);
+    QCOMPARE(headers.size(), 301);
+    const int at = int(member == 0 ? 0 : headers.at(member - 1)) + offset;
+    if (zeros)
+        bytes.replace(at, bytes.size() - at, QByteArray(bytes.size() - at, '\0'));
+    else
+        bytes.truncate(at);
+    writeTestFile(archive, bytes);
     const QStringList before = loadedNames(*w);
     const QString label = w->sourceLabel->text();
 
