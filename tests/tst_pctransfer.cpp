@@ -280,19 +280,28 @@ void PcTransferTest::importCutArchive()
     QCOMPARE(transferLeftovers(*folders), QStringList());
 }
 
-// The import empties its work folder before it copies the chosen file: a
-// file there, or a link to one, is refused before anything is removed.
+// The import empties its work folder before it copies the chosen file, and
+// an export replaces the work archive: a file there, or a link to one, is
+// refused before anything is removed. Any other file of the per-user data
+// folder is imported.
 void PcTransferTest::importFromOwnFolders_data()
 {
     QTest::addColumn<QString>("archive");   // relative to the per-user data folder
     QTest::addColumn<QString>("linkAt");    // a link made here (relative to HOME) ...
     QTest::addColumn<QString>("linkTo");    // ... to this (relative to the per-user data folder)
     QTest::addColumn<QString>("chosen");    // relative to HOME; empty: the archive itself
-    QTest::newRow("file in the import folder") << "import/mine.qpk" << "" << "" << "";
-    QTest::newRow("file below the import folder") << "import/old/mine.qpk" << "" << "" << "";
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("file in the import folder") << "import/mine.qpk" << "" << "" << "" << true;
+    QTest::newRow("file below the import folder") << "import/old/mine.qpk" << "" << "" << "" << true;
+    QTest::newRow("file in the export folder") << "export/mine.qpk" << "" << "" << "" << true;
     QTest::newRow("link to a file in the import folder")
-        << "import/mine.qpk" << "mine.qpk" << "import/mine.qpk" << "mine.qpk";
-    QTest::newRow("import folder through a link") << "import/mine.qpk" << "imp" << "import" << "imp/mine.qpk";
+        << "import/mine.qpk" << "mine.qpk" << "import/mine.qpk" << "mine.qpk" << true;
+    QTest::newRow("import folder through a link") << "import/mine.qpk" << "imp" << "import" << "imp/mine.qpk" << true;
+    QTest::newRow("the work archive") << "programs.qpk" << "" << "" << "" << true;
+    QTest::newRow("link to the work archive") << "programs.qpk" << "mine.qpk" << "programs.qpk" << "mine.qpk" << true;
+    QTest::newRow("other file in the per-user data folder") << "mine.qpk" << "" << "" << "" << false;
+    QTest::newRow("the per-user data folder through a link")
+        << "mine.qpk" << "data" << "" << "data/mine.qpk" << false;
 }
 
 void PcTransferTest::importFromOwnFolders()
@@ -301,14 +310,16 @@ void PcTransferTest::importFromOwnFolders()
     QFETCH(QString, linkAt);
     QFETCH(QString, linkTo);
     QFETCH(QString, chosen);
+    QFETCH(bool, refused);
     openEnglish();
     const QString file = folders->userData() + QLatin1Char('/') + archive;
     const QByteArray bytes = tarOf({{"pro_001.xml", programFileBytes(namedProgram("One"))}});
     writeTestFile(file, bytes);
     if (!linkAt.isEmpty())
-        QVERIFY(QFile::link(folders->userData() + QLatin1Char('/') + linkTo,
+        QVERIFY(QFile::link(QDir::cleanPath(folders->userData() + QLatin1Char('/') + linkTo),
                             folders->home() + QLatin1Char('/') + linkAt));
     const QStringList before = loadedNames(*w);
+    const QString label = w->sourceLabel->text();
 
     FileDialogAnswerer dialogs;
     dialogs.queue(chosen.isEmpty() ? file : folders->home() + QLatin1Char('/') + chosen);
@@ -316,9 +327,17 @@ void PcTransferTest::importFromOwnFolders()
     w->importPcAction->trigger();
 
     QCOMPARE(dialogs.seen.size(), 1);
-    QCOMPARE(messages.texts, QStringList{"This folder is used by the program itself. Please select another folder!"});
     QCOMPARE(TestFolders::readFile(file), bytes);
-    QCOMPARE(loadedNames(*w), before);
+    if (refused) {
+        QCOMPARE(messages.texts,
+                 QStringList{"This folder is used by the program itself. Please select another folder!"});
+        QCOMPARE(loadedNames(*w), before);
+        QCOMPARE(w->sourceLabel->text(), label);
+    } else {
+        QCOMPARE(messages.texts, QStringList());
+        QCOMPARE(loadedNames(*w), QStringList{"One"});
+        QCOMPARE(w->sourceLabel->text(), QStringLiteral("PC"));
+    }
     QVERIFY(w->centralPanel->isEnabled());
 }
 
