@@ -265,7 +265,9 @@ QStringList transferLeftovers(const TestFolders &folders)
 
 static_assert(AE_IFREG == 0100000, "TarMember's default type is a regular file");
 
-QByteArray makeTar(const QList<TarMember> &members, bool gzip)
+namespace {
+
+QByteArray writeTar(const QList<TarMember> &members, bool gzip, bool pax)
 {
     // Room for every member's data, its headers (long names and links take
     // blocks of their own) and the end of the archive.
@@ -275,7 +277,10 @@ QByteArray makeTar(const QList<TarMember> &members, bool gzip)
     QByteArray buffer(int(room), '\0');
     size_t used = 0;
     struct archive *writer = archive_write_new();
-    archive_write_set_format_gnutar(writer);
+    if (pax)
+        archive_write_set_format_pax(writer);
+    else
+        archive_write_set_format_gnutar(writer);
     if (gzip)
         archive_write_add_filter_gzip(writer);
     archive_write_open_memory(writer, buffer.data(), static_cast<size_t>(buffer.size()), &used);
@@ -284,6 +289,8 @@ QByteArray makeTar(const QList<TarMember> &members, bool gzip)
         archive_entry_set_pathname(entry, m.name.constData());
         archive_entry_set_filetype(entry, static_cast<unsigned>(m.type));
         archive_entry_set_perm(entry, 0644);
+        if (pax)
+            archive_entry_set_mtime(entry, 1700000000, 500);
         if (m.type == AE_IFLNK)
             archive_entry_set_symlink(entry, m.link.constData());
         else if (!m.link.isEmpty())
@@ -300,18 +307,37 @@ QByteArray makeTar(const QList<TarMember> &members, bool gzip)
     return buffer;
 }
 
-QByteArray tarOf(const QList<QPair<QByteArray, QByteArray>> &files, bool gzip)
+QList<TarMember> regularMembers(const QList<QPair<QByteArray, QByteArray>> &files)
 {
     QList<TarMember> members;
     for (const auto &f : files)
         members.append({f.first, AE_IFREG, f.second, {}, -1});
-    return makeTar(members, gzip);
+    return members;
 }
 
-qint64 tarEndMarkerOffset(const QByteArray &archive)
+} // namespace
+
+QByteArray makeTar(const QList<TarMember> &members, bool gzip)
 {
+    return writeTar(members, gzip, false);
+}
+
+QByteArray tarOf(const QList<QPair<QByteArray, QByteArray>> &files, bool gzip)
+{
+    return writeTar(regularMembers(files), gzip, false);
+}
+
+QByteArray paxTarOf(const QList<QPair<QByteArray, QByteArray>> &files)
+{
+    return writeTar(regularMembers(files), false, true);
+}
+
+QList<qint64> tarHeaderOffsets(const QByteArray &archive)
+{
+    QList<qint64> headers;
     qint64 offset = 0;
     while (offset + 512 <= archive.size() && archive.mid(int(offset), 512).count('\0') != 512) {
+        headers.append(offset);
         // The size field: 12 octal digits at byte 124 of the header.
         QByteArray field = archive.mid(int(offset) + 124, 12);
         if (field.contains('\0'))
@@ -319,7 +345,13 @@ qint64 tarEndMarkerOffset(const QByteArray &archive)
         const qint64 size = field.trimmed().toLongLong(nullptr, 8);
         offset += 512 + (size + 511) / 512 * 512;
     }
-    return offset;
+    headers.append(offset);
+    return headers;
+}
+
+qint64 tarEndMarkerOffset(const QByteArray &archive)
+{
+    return tarHeaderOffsets(archive).last();
 }
 
 FakeStick::FakeStick(const QString &label, const QString &folder)

@@ -138,11 +138,18 @@ struct TarMember
 QByteArray makeTar(const QList<TarMember> &members, bool gzip = false);
 // The same with regular files given as (name, data).
 QByteArray tarOf(const QList<QPair<QByteArray, QByteArray>> &files, bool gzip = false);
+// A pax archive of regular files, each member with an extended header before
+// its own (its modification time to the nanosecond), as GNU tar writes them.
+QByteArray paxTarOf(const QList<QPair<QByteArray, QByteArray>> &files);
 
 // Where the end marker of a tar archive begins: the offset after the last
 // member's data and padding, found by walking the 512-byte headers (plain
 // members only: no long-name or extension headers).
 qint64 tarEndMarkerOffset(const QByteArray &archive);
+// Where each header block of a tar archive begins, in the same walk (a
+// long-name or extended header counts as one of its own), and last where the
+// end marker begins.
+QList<qint64> tarHeaderOffsets(const QByteArray &archive);
 
 // A folder offered by the drive scan as the only removable drive (mounted,
 // ready, writable) while the object lives: a fresh folder named after its

@@ -5,6 +5,8 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -91,6 +93,8 @@ private slots:
     void packingReplacesWhatStandsThere();
     void hostileArchives_data();
     void hostileArchives();
+    void archivesOfOtherTools_data();
+    void archivesOfOtherTools();
     void extractionReplacesExistingFile();
     void atomicCopy();
     void driveFilter();
@@ -255,6 +259,12 @@ void ArchiveTest::hostileArchives_data()
     QTest::newRow("one zero block of the end marker")
         << plain.left(int(tarEndMarkerOffset(plain)) + 512) << QStringList{"pro_001.xml", "pro_002.xml"} << false
         << QByteArray("ends without its end marker");
+    // A copy that set the file's size first and stopped leaves zero bytes,
+    // read as the end marker; a whole archive holds no more of them than fill
+    // its last record of 10240 bytes.
+    QTest::newRow("a record of zeros after the end marker")
+        << plain + QByteArray(10240, '\0') << QStringList{"pro_001.xml", "pro_002.xml"} << false
+        << QByteArray("goes on beyond the record of its end marker");
     const QByteArray single = makeTar({good});
     QTest::newRow("end marker kept, last record cut")
         << single.left(int(tarEndMarkerOffset(single)) + 1024) << QStringList{"pro_001.xml"} << true << QByteArray();
@@ -321,6 +331,74 @@ void ArchiveTest::hostileArchives()
     }
     if (!expectedTree.isEmpty() && complete)
         QCOMPARE(TestFolders::readFile(out + QLatin1Char('/') + expectedTree.last()).left(10), crlfProgram.left(10));
+}
+
+// Archives written by the usual tar programs, with their usual end (the rest
+// of a record of 10240 bytes filled with zero bytes, or nothing after the end
+// marker), are unpacked whole; with one more record of zero bytes each is
+// taken for a copy cut short. A program that is not installed is skipped.
+void ArchiveTest::archivesOfOtherTools_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");   // "%1": the archive; the members follow
+    const QString python = QStringLiteral("import sys, tarfile\n"
+                                          "with tarfile.open(sys.argv[1], 'w', format=tarfile.%1) as t:\n"
+                                          "    for name in sys.argv[2:]: t.add(name)\n");
+    QTest::newRow("GNU tar") << "tar" << QStringList{"--format=gnu", "-cf", "%1"};
+    QTest::newRow("GNU tar, pax format") << "tar" << QStringList{"--format=posix", "-cf", "%1"};
+    QTest::newRow("bsdtar") << "bsdtar" << QStringList{"-cf", "%1"};
+    QTest::newRow("BusyBox tar") << "busybox" << QStringList{"tar", "-cf", "%1"};
+    QTest::newRow("Python tarfile, GNU format") << "python3" << QStringList{"-c", python.arg("GNU_FORMAT"), "%1"};
+    QTest::newRow("Python tarfile, pax format") << "python3" << QStringList{"-c", python.arg("PAX_FORMAT"), "%1"};
+}
+
+void ArchiveTest::archivesOfOtherTools()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    const QString path = QStandardPaths::findExecutable(program);
+    if (path.isEmpty())
+        QSKIP(qPrintable(program + QStringLiteral(" is not installed")));
+    if (program == QLatin1String("tar")) {
+        QProcess version;
+        version.start(path, {QStringLiteral("--version")});
+        if (!version.waitForFinished() || !version.readAllStandardOutput().contains("GNU tar"))
+            QSKIP("tar is not GNU tar");
+    }
+    QTemporaryDir dir;
+    const QString source = dir.path() + QStringLiteral("/source");
+    const QStringList names{"pro_001.xml", "pro_002.xml", "pro_003.xml"};
+    for (int i = 0; i < names.size(); ++i)
+        writeTestFile(source + QLatin1Char('/') + names.at(i), crlfProgram.repeated(10 * (i + 1)));
+    const QString archive = dir.path() + QStringLiteral("/programs.qpk");
+    for (QString &argument : arguments)
+        argument.replace(QStringLiteral("%1"), archive);
+    QProcess tool;
+    tool.setWorkingDirectory(source);
+    tool.start(path, arguments + names);
+    QVERIFY(tool.waitForFinished(30000));
+    if (program == QLatin1String("busybox") && tool.exitCode() != 0)
+        QSKIP("this BusyBox has no tar that writes archives");
+    QVERIFY2(tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0,
+             tool.readAllStandardError().constData());
+    const QByteArray written = TestFolders::readFile(archive);
+
+    for (const bool recordMore : {false, true}) {
+        writeTestFile(archive, recordMore ? written + QByteArray(10240, '\0') : written);
+        const QString out = dir.path() + (recordMore ? QStringLiteral("/more") : QStringLiteral("/whole"));
+        QVERIFY(QDir().mkpath(out));
+        const QString oldCwd = QDir::currentPath();
+        QDir::setCurrent(out);
+        ExtractResult result;
+        captureStdout([&] { result = extractIntoWorkingFolder(QFile::encodeName(archive).constData()); });
+        QDir::setCurrent(oldCwd);
+        QCOMPARE(result.filesWritten, names.size());
+        QCOMPARE(result.succeeded(), !recordMore);
+        QCOMPARE(result.truncated, recordMore);
+        for (const QString &name : names)
+            QCOMPARE(TestFolders::readFile(out + QLatin1Char('/') + name),
+                     TestFolders::readFile(source + QLatin1Char('/') + name));
+    }
 }
 
 void ArchiveTest::extractionReplacesExistingFile()

@@ -68,6 +68,7 @@ private slots:
     void exportRefusals();
     void importFromFolder_data();
     void importFromFolder();
+    void importCutArchive_data();
     void importCutArchive();
     void exportIntoOwnFolders_data();
     void exportIntoOwnFolders();
@@ -222,13 +223,28 @@ void PcTransferTest::importFromFolder()
     QVERIFY(w->centralPanel->isEnabled());
 }
 
-// An export cut short at a 64 KiB boundary (the copy was interrupted) is
-// damaged as a whole.
+// An export cut short (the copy was interrupted) is damaged as a whole: one
+// that ends at a 64 KiB boundary, and one whose copy set the file's full size
+// first, its rest left zero bytes (from a member's header or from inside its
+// data), which libarchive reads as the end marker.
+void PcTransferTest::importCutArchive_data()
+{
+    QTest::addColumn<int>("member");   // offsets count from this member's header; 0: from the start
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("zeros");   // zero bytes from there on, the size unchanged; otherwise cut there
+    QTest::newRow("cut at 128 KiB") << 0 << 128 * 1024 << false;
+    QTest::newRow("zeros from member 151 on") << 151 << 0 << true;
+    QTest::newRow("zeros from inside member 151") << 151 << 1024 << true;
+}
+
 void PcTransferTest::importCutArchive()
 {
+    QFETCH(int, member);
+    QFETCH(int, offset);
+    QFETCH(bool, zeros);
     openEnglish();
     std::vector<Program> programs;
-    for (int i = 1; i <= 100; ++i)
+    for (int i = 1; i <= 300; ++i)
         programs.push_back(namedProgram("P" + std::to_string(i)));
     setEditList(*w, programs, 0);
     const QString folder = folders->home() + QStringLiteral("/pc");
@@ -241,7 +257,15 @@ void PcTransferTest::importCutArchive()
         QCOMPARE(messages.texts, QStringList{"Programs were exported to PC successful!"});
     }
     const QString archive = folder + QStringLiteral("/programs.qpk");
-    QVERIFY(QFile::resize(archive, 128 * 1024));
+    QByteArray bytes = TestFolders::readFile(archive);
+    const QList<qint64> headers = tarHeaderOffsets(bytes);
+    QCOMPARE(headers.size(), 301);
+    const int at = int(member == 0 ? 0 : headers.at(member - 1)) + offset;
+    if (zeros)
+        bytes.replace(at, bytes.size() - at, QByteArray(bytes.size() - at, '\0'));
+    else
+        bytes.truncate(at);
+    writeTestFile(archive, bytes);
     const QStringList before = loadedNames(*w);
     const QString label = w->sourceLabel->text();
 
@@ -256,19 +280,28 @@ void PcTransferTest::importCutArchive()
     QCOMPARE(transferLeftovers(*folders), QStringList());
 }
 
-// The import empties its work folder before it copies the chosen file: a
-// file there, or a link to one, is refused before anything is removed.
+// The import empties its work folder before it copies the chosen file, and
+// an export replaces the work archive: a file there, or a link to one, is
+// refused before anything is removed. Any other file of the per-user data
+// folder is imported.
 void PcTransferTest::importFromOwnFolders_data()
 {
     QTest::addColumn<QString>("archive");   // relative to the per-user data folder
     QTest::addColumn<QString>("linkAt");    // a link made here (relative to HOME) ...
     QTest::addColumn<QString>("linkTo");    // ... to this (relative to the per-user data folder)
     QTest::addColumn<QString>("chosen");    // relative to HOME; empty: the archive itself
-    QTest::newRow("file in the import folder") << "import/mine.qpk" << "" << "" << "";
-    QTest::newRow("file below the import folder") << "import/old/mine.qpk" << "" << "" << "";
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("file in the import folder") << "import/mine.qpk" << "" << "" << "" << true;
+    QTest::newRow("file below the import folder") << "import/old/mine.qpk" << "" << "" << "" << true;
+    QTest::newRow("file in the export folder") << "export/mine.qpk" << "" << "" << "" << true;
     QTest::newRow("link to a file in the import folder")
-        << "import/mine.qpk" << "mine.qpk" << "import/mine.qpk" << "mine.qpk";
-    QTest::newRow("import folder through a link") << "import/mine.qpk" << "imp" << "import" << "imp/mine.qpk";
+        << "import/mine.qpk" << "mine.qpk" << "import/mine.qpk" << "mine.qpk" << true;
+    QTest::newRow("import folder through a link") << "import/mine.qpk" << "imp" << "import" << "imp/mine.qpk" << true;
+    QTest::newRow("the work archive") << "programs.qpk" << "" << "" << "" << true;
+    QTest::newRow("link to the work archive") << "programs.qpk" << "mine.qpk" << "programs.qpk" << "mine.qpk" << true;
+    QTest::newRow("other file in the per-user data folder") << "mine.qpk" << "" << "" << "" << false;
+    QTest::newRow("the per-user data folder through a link")
+        << "mine.qpk" << "data" << "" << "data/mine.qpk" << false;
 }
 
 void PcTransferTest::importFromOwnFolders()
@@ -277,14 +310,16 @@ void PcTransferTest::importFromOwnFolders()
     QFETCH(QString, linkAt);
     QFETCH(QString, linkTo);
     QFETCH(QString, chosen);
+    QFETCH(bool, refused);
     openEnglish();
     const QString file = folders->userData() + QLatin1Char('/') + archive;
     const QByteArray bytes = tarOf({{"pro_001.xml", programFileBytes(namedProgram("One"))}});
     writeTestFile(file, bytes);
     if (!linkAt.isEmpty())
-        QVERIFY(QFile::link(folders->userData() + QLatin1Char('/') + linkTo,
+        QVERIFY(QFile::link(QDir::cleanPath(folders->userData() + QLatin1Char('/') + linkTo),
                             folders->home() + QLatin1Char('/') + linkAt));
     const QStringList before = loadedNames(*w);
+    const QString label = w->sourceLabel->text();
 
     FileDialogAnswerer dialogs;
     dialogs.queue(chosen.isEmpty() ? file : folders->home() + QLatin1Char('/') + chosen);
@@ -292,9 +327,17 @@ void PcTransferTest::importFromOwnFolders()
     w->importPcAction->trigger();
 
     QCOMPARE(dialogs.seen.size(), 1);
-    QCOMPARE(messages.texts, QStringList{"This folder is used by the program itself. Please select another folder!"});
     QCOMPARE(TestFolders::readFile(file), bytes);
-    QCOMPARE(loadedNames(*w), before);
+    if (refused) {
+        QCOMPARE(messages.texts,
+                 QStringList{"This folder is used by the program itself. Please select another folder!"});
+        QCOMPARE(loadedNames(*w), before);
+        QCOMPARE(w->sourceLabel->text(), label);
+    } else {
+        QCOMPARE(messages.texts, QStringList());
+        QCOMPARE(loadedNames(*w), QStringList{"One"});
+        QCOMPARE(w->sourceLabel->text(), QStringLiteral("PC"));
+    }
     QVERIFY(w->centralPanel->isEnabled());
 }
 

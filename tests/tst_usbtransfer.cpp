@@ -421,8 +421,17 @@ void UsbTransferTest::importBadArchives_data()
     QTest::newRow("no archive") << QByteArray() << QStringList() << "No programs found on selected location";
     QTest::newRow("no tar archive") << one << QStringList() << damaged;
     QTest::newRow("gzip-compressed") << tarOf({{"pro_001.xml", one}}, true) << QStringList() << damaged;
+    const QString endsTooEarly =
+        QStringLiteral("The archive is damaged (it ends too early). The loaded programs were kept.");
     QTest::newRow("truncated") << tarOf({{"pro_001.xml", one}, {"pro_002.xml", two}}).left(2000) << QStringList()
-                               << "The archive is damaged (it ends too early). The loaded programs were kept.";
+                               << endsTooEarly;
+    const QByteArray pair = tarOf({{"pro_001.xml", one}, {"pro_002.xml", two}});
+    QTest::newRow("cut inside the header after a member")
+        << pair.left(int(tarHeaderOffsets(pair).at(1)) + 100) << QStringList() << endsTooEarly;
+    const QByteArray pax = paxTarOf({{"pro_001.xml", one}, {"pro_002.xml", two}});
+    QTest::newRow("pax archive cut after its last extended header")
+        << pax.left(int(tarHeaderOffsets(pax).at(3))) << QStringList() << endsTooEarly;
+    QTest::newRow("pax archive") << pax << QStringList{"One", "Two"} << QString();
     QTest::newRow("no program file") << tarOf({{"readme.txt", "hello"}}) << QStringList() << damaged;
     QTest::newRow("refused members beside good ones")
         << tarOf({{"../pro_001.xml", one}, {"/tmp/pro_001.xml", one}, {"pro_001.xml", one}, {"pro_002.xml", two}})
@@ -669,24 +678,36 @@ void UsbTransferTest::importTooLargeArchive()
 
 // An archive cut short (a copy to the stick that was interrupted) is
 // damaged as a whole, also where it ends between two members: libarchive
-// reads that as the end of a whole archive. The archive is the program's own
-// export of 300 programs.
+// reads that as the end of a whole archive. So is one whose copy set the
+// file's full size first and stopped, as copies to FAT sticks leave it: its
+// rest is zero bytes, which libarchive reads as the end marker; beyond the
+// marker a whole archive holds no more zeros than fill its last record of
+// 10240 bytes. The archive is the program's own export of 300 programs.
 void UsbTransferTest::importCutArchive_data()
 {
-    QTest::addColumn<bool>("fromMarker");   // `cut` counts from where the end marker begins
-    QTest::addColumn<int>("cut");           // the bytes kept
+    QTest::addColumn<int>("member");   // offsets count from this member's header; 0: from the start, -1: from
+                                       // the end marker
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("change");   // "cut": the file ends there; "zeros": zero bytes from there on, the
+                                           // size unchanged; "record": a record of 10240 zero bytes appended
     QTest::addColumn<bool>("damaged");
-    QTest::newRow("at 64 KiB") << false << 64 * 1024 << true;
-    QTest::newRow("at 256 KiB") << false << 256 * 1024 << true;
-    QTest::newRow("inside the last member") << true << -512 << true;
-    QTest::newRow("just before the end marker") << true << 0 << true;
-    QTest::newRow("after the end marker") << true << 1024 << false;
+    QTest::newRow("at 64 KiB") << 0 << 64 * 1024 << "cut" << true;
+    QTest::newRow("at 256 KiB") << 0 << 256 * 1024 << "cut" << true;
+    QTest::newRow("inside the last member") << -1 << -512 << "cut" << true;
+    QTest::newRow("just before the end marker") << -1 << 0 << "cut" << true;
+    QTest::newRow("inside the end marker") << -1 << 100 << "cut" << true;
+    QTest::newRow("after the end marker") << -1 << 1024 << "cut" << false;
+    QTest::newRow("inside the header after a member") << 151 << 100 << "cut" << true;
+    QTest::newRow("zeros from member 151 on") << 151 << 0 << "zeros" << true;
+    QTest::newRow("zeros from inside member 151") << 151 << 1024 << "zeros" << true;
+    QTest::newRow("a record of zeros more") << -1 << 0 << "record" << true;
 }
 
 void UsbTransferTest::importCutArchive()
 {
-    QFETCH(bool, fromMarker);
-    QFETCH(int, cut);
+    QFETCH(int, member);
+    QFETCH(int, offset);
+    QFETCH(QString, change);
     QFETCH(bool, damaged);
     FakeStick stick;
     startEnglish();
@@ -703,11 +724,19 @@ void UsbTransferTest::importCutArchive()
         doubleClickCell(w->exportDriveTable, 0);
         QCOMPARE(answerer.texts.last(), QStringLiteral("Export finished! USB stick can be ejected now and removed afterwards."));
     }
-    const QByteArray whole = TestFolders::readFile(stick.archive());
-    const qint64 end = tarEndMarkerOffset(whole);
-    QVERIFY(end > 256 * 1024 && end + 1024 <= whole.size());
-    const int kept = fromMarker ? int(end) + cut : cut;
-    stick.put(QStringLiteral("programs.qpk"), whole.left(kept));
+    QByteArray bytes = TestFolders::readFile(stick.archive());
+    const QList<qint64> headers = tarHeaderOffsets(bytes);
+    QCOMPARE(headers.size(), 301);
+    QVERIFY(headers.last() > 256 * 1024 && headers.last() + 1024 <= bytes.size());
+    QVERIFY(headers.at(151) - headers.at(150) > 1024 + 512);   // member 151's data go on beyond the offset
+    const int at = int(member < 0 ? headers.last() : member == 0 ? 0 : headers.at(member - 1)) + offset;
+    if (change == QLatin1String("cut"))
+        bytes.truncate(at);
+    else if (change == QLatin1String("zeros"))
+        bytes.replace(at, bytes.size() - at, QByteArray(bytes.size() - at, '\0'));
+    else
+        bytes.append(QByteArray(10240, '\0'));
+    stick.put(QStringLiteral("programs.qpk"), bytes);
     const QStringList before = loadedNames(*w);
     const QString label = w->sourceLabel->text();
 

@@ -122,16 +122,26 @@ MemberPath classifyMemberPath(const QByteArray &path, QByteArray *plainName)
     return MemberPath::Plain;
 }
 
-// Whether the tar end marker, two blocks of 512 zero bytes, stands at
-// `offset` of the archive file `path`: the offset where the next header
-// would have begun.
-bool endMarkerAt(const char *path, qint64 offset)
+// How the archive file `path` ends where the tar reader met its end marker,
+// at `offset` (where the next header would have begun).
+enum class ArchiveEnd {
+    Whole,        // the marker, two blocks of 512 zero bytes, and at most the rest of its record
+    NoMarker,     // the file stops before the marker is complete
+    BeyondRecord  // the file goes on beyond the marker's record: the zero bytes that a copy which set the
+                  // file's full size first leaves when it is interrupted (copies to FAT and exFAT sticks),
+                  // which the reader takes for the marker
+};
+
+ArchiveEnd archiveEndAt(const char *path, qint64 offset)
 {
     QFile file;
     if (offset < 0 || !openRegularFile(file, QFile::decodeName(path)) || !file.seek(offset))
-        return false;
+        return ArchiveEnd::NoMarker;
     const QByteArray marker = file.read(2 * 512);
-    return marker.size() == 2 * 512 && marker.count('\0') == marker.size();
+    if (marker.size() != 2 * 512 || marker.count('\0') != marker.size())
+        return ArchiveEnd::NoMarker;
+    const qint64 recordEnd = (offset + 2 * 512 + TarRecordSize - 1) / TarRecordSize * TarRecordSize;
+    return file.size() > recordEnd ? ArchiveEnd::BeyondRecord : ArchiveEnd::Whole;
 }
 
 // Whether fewer bytes than one header block remain in `path` from `offset`:
@@ -186,31 +196,37 @@ ExtractResult extractIntoWorkingFolder(const char *fileName)
 
     if (fileName && qstrcmp(fileName, "-") == 0)
         fileName = nullptr;
-    if (la->archive_read_open_filename(reader, fileName, 10240) != ARCHIVE_OK) {
+    if (la->archive_read_open_filename(reader, fileName, TarRecordSize) != ARCHIVE_OK) {
         diagnostic("archive_read_open_filename() \n");
     } else {
         result.opened = true;
         for (int members = 0;; ++members) {
             struct archive_entry *entry = nullptr;
             const int r = la->archive_read_next_header(reader, &entry);
-            // Where this header began (or would have begun).
-            const qint64 headerOffset = la->archive_read_header_position(reader);
             if (r == ARCHIVE_EOF) {
-                result.complete = !fileName || endMarkerAt(fileName, headerOffset);
-                if (!result.complete) {
+                // Where the end was met: where the next header would have begun.
+                const qint64 endOffset = la->archive_read_header_position(reader);
+                const ArchiveEnd end = fileName ? archiveEndAt(fileName, endOffset) : ArchiveEnd::Whole;
+                result.complete = end == ArchiveEnd::Whole;
+                if (end == ArchiveEnd::NoMarker)
                     diagnostic("ERROR: the archive ends without its end marker\n");
-                    result.truncated = true;
-                }
+                else if (end == ArchiveEnd::BeyondRecord)
+                    diagnostic("ERROR: the archive goes on beyond the record of its end marker\n");
+                result.truncated = !result.complete;
                 break;
             }
             if (r == ARCHIVE_WARN) {
                 diagnostic("ERROR: archive_read_next_header() \n");
             } else if (r != ARCHIVE_OK) {
                 // Not a tar archive, a damaged header or a read error: what
-                // follows cannot be trusted.
+                // follows cannot be trusted. The reader has taken in what it
+                // accepted: the members before and the extension headers
+                // (long names, pax attributes) of the header that failed. A
+                // file that ends less than a header block after that is cut.
                 const char *error = la->archive_error_string(reader);
                 diagnostic("ERROR: archive_read_next_header() %s\n", error ? error : "");
-                result.truncated = members > 0 && endsBefore(fileName, headerOffset);
+                const qint64 accepted = la->archive_filter_bytes(reader, 0);
+                result.truncated = accepted > 0 && endsBefore(fileName, accepted);
                 break;
             }
             if (members >= MaxArchiveMembers) {

@@ -20,6 +20,12 @@ struct archive;
 constexpr int MaxArchiveMembers = 1024;
 constexpr qint64 MaxArchiveSize = ListSlots * (MaxProgramFileSize + 1024) + 64 * 1024;
 
+// The record of tar archives: GNU tar and Python's tarfile fill the record
+// that holds the end marker with zero bytes; libarchive (bsdtar, this
+// program's packing) and BusyBox tar writing to a file stop right after the
+// marker.
+constexpr qint64 TarRecordSize = 10240;
+
 // Packs every regular, visible file of `folder` (no sub-folders) into a GNU
 // tar archive at `archivePath`, created anew (whatever stands there, a link
 // or a FIFO too, is removed first; nothing is written through a link): members in name order
@@ -36,7 +42,8 @@ struct ExtractResult
     bool libraryLoaded = false;   // libarchive could be loaded
     bool opened = false;          // ... and the archive could be opened
     bool complete = false;        // every header was read up to the end marker
-    bool truncated = false;       // the archive ends inside a member or lacks its end marker
+    bool truncated = false;       // the archive ends inside a member or a header, lacks its end marker, or
+                                  // goes on beyond the record of its end marker (a copy cut short)
     bool writeFailed = false;     // a member could not be written in full (a full disk)
     bool tooManyMembers = false;  // stopped after MaxArchiveMembers members
     int filesWritten = 0;         // regular-file members written in full
@@ -57,9 +64,12 @@ struct ExtractResult
 // it, a folder in the way); absolute paths and ".." components are refused.
 // Reading stops after MaxArchiveMembers members. The archive is complete
 // only when its end marker (two blocks of zero bytes) follows the last
-// member: libarchive takes an archive that simply stops after a member (an
-// interrupted copy) for a whole one, so the file is looked at again there;
-// standard input cannot be, and is taken as libarchive reads it.
+// member and the file ends within the record (TarRecordSize) that holds the
+// marker: libarchive takes an archive that simply stops after a member (an
+// interrupted copy) for a whole one, and so the zero bytes that a copy which
+// set the file's full size first leaves when it is interrupted, so the file
+// is looked at again there; standard input cannot be, and is taken as
+// libarchive reads it.
 // Diagnostics go to standard output.
 ExtractResult extractIntoWorkingFolder(const char *fileName);
 

@@ -25,6 +25,7 @@
     F(archive_entry_symlink)                      \
     F(archive_errno)                              \
     F(archive_error_string)                       \
+    F(archive_filter_bytes)                       \
     F(archive_read_close)                         \
     F(archive_read_data_block)                    \
     F(archive_read_free)                          \

@@ -140,23 +140,31 @@ bool isTransferWorkFolder(const QString &folder, const QString &userData)
 bool liesInTransferWorkFolder(const QString &file, const QString &userData)
 {
     const QDir data(userData);
+    const QString dataFolder = QFileInfo(data.absolutePath()).canonicalFilePath();
     QStringList below;
     for (const QString &work : {QStringLiteral("import"), QStringLiteral("export")}) {
         const QString canonical = QFileInfo(data.filePath(work)).canonicalFilePath();
         if (!canonical.isEmpty())
             below << canonical + QLatin1Char('/');
     }
+#ifdef Q_OS_WIN
+    const Qt::CaseSensitivity nameCase = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity nameCase = Qt::CaseSensitive;
+#endif
     const QFileInfo named(file);
-    QStringList folders{named.absolutePath()};
+    QList<QFileInfo> places{named};
     const QString target = named.canonicalFilePath();
     if (!target.isEmpty())
-        folders << QFileInfo(target).path();
-    for (const QString &folder : folders) {
-        if (isTransferWorkFolder(folder, userData))
+        places << QFileInfo(target);
+    for (const QFileInfo &place : places) {
+        const QString folder = QFileInfo(place.absolutePath()).canonicalFilePath();
+        if (folder.isEmpty())
+            continue;
+        if (folder == dataFolder && place.fileName().compare(QLatin1String(ArchiveFileName), nameCase) == 0)
             return true;
-        const QString canonical = QFileInfo(folder).canonicalFilePath() + QLatin1Char('/');
         for (const QString &work : below) {
-            if (canonical.startsWith(work))
+            if ((folder + QLatin1Char('/')).startsWith(work))
                 return true;
         }
     }

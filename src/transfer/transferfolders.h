@@ -45,10 +45,12 @@ QStringList filesToRemoveBeside(const QString &folder, const QString &kept);
 // clean-up of the same or the next transfer.
 bool isTransferWorkFolder(const QString &folder, const QString &userData);
 
-// True when the file `file` lies in a folder of isTransferWorkFolder() or
-// anywhere below the work folders "import" and "export", taking the file as
-// named and, when it is a link, the file it points to: the transfer empties
-// those folders before it reads the file.
+// True when the file `file` lies in or anywhere below the work folders
+// "import" and "export" of the per-user data folder `userData`, or is its
+// work archive (ArchiveFileName directly in `userData`), taking the file as
+// named and, when it is a link, the file it points to, folders' links
+// resolved: the transfer empties those folders before it reads the file, and
+// an export replaces the work archive. Any other file of `userData` is not.
 bool liesInTransferWorkFolder(const QString &file, const QString &userData);
 
 // The work folders and the work archive in the per-user data folder serve
