@@ -513,51 +513,61 @@
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="140"/>
+        <source>The transfer could not start: the program&apos;s data folder %1 cannot be written. Please check its access rights and try again.</source>
+        <translation>Die Übertragung konnte nicht gestartet werden: Der Datenordner des Programms %1 ist nicht beschreibbar. Bitte seine Zugriffsrechte prüfen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="145"/>
+        <source>The transfer could not start: another computer holds the transfer lock %1. If no transfer is running there, please remove this file and try again.</source>
+        <translation>Die Übertragung konnte nicht gestartet werden: Ein anderer Computer hält die Übertragungssperre %1. Wenn dort keine Übertragung läuft, bitte diese Datei entfernen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="150"/>
         <source>Another transfer is running. Please try again when it has finished.</source>
         <translation>Eine andere Übertragung läuft. Bitte nach deren Ende erneut versuchen.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="150"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="160"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>Das Archiv kann auf diesem Computer nicht gelesen werden: Die Archivbibliothek fehlt. Die geladenen Programme bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="163"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="173"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>Das Archiv ist für einen Programmsatz zu groß oder enthält zu viele Dateien. Die geladenen Programme bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="182"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="192"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>programs.qpk konnte vom gewählten Gerät nicht kopiert werden</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="188"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="198"/>
         <source>Could not delete programs.qpk</source>
         <translation>programs.qpk konnte nicht gelöscht werden</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="203"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="213"/>
         <source>Could not delete import folder</source>
         <translation>Importordner konnte nicht gelöscht werden</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="207"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="217"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>Die Programme konnten nicht vollständig entpackt werden (ist der Datenträger voll?). Die geladenen Programme bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="213"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="223"/>
         <source>The archive is damaged (it ends too early). The loaded programs were kept.</source>
         <translation>Das Archiv ist beschädigt (es endet zu früh). Die geladenen Programme bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="216"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="226"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>Das Archiv ist beschädigt oder enthält keine Programme. Die geladenen Programme bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="220"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="230"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>Dateien des Archivs, die für Programme zu groß sind, wurden übersprungen.</translation>
     </message>

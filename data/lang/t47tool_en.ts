@@ -513,51 +513,61 @@
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="140"/>
+        <source>The transfer could not start: the program&apos;s data folder %1 cannot be written. Please check its access rights and try again.</source>
+        <translation>The transfer could not start: the program&apos;s data folder %1 cannot be written. Please check its access rights and try again.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="145"/>
+        <source>The transfer could not start: another computer holds the transfer lock %1. If no transfer is running there, please remove this file and try again.</source>
+        <translation>The transfer could not start: another computer holds the transfer lock %1. If no transfer is running there, please remove this file and try again.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="150"/>
         <source>Another transfer is running. Please try again when it has finished.</source>
         <translation>Another transfer is running. Please try again when it has finished.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="150"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="160"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="163"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="173"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="182"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="192"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>Could not copy programs.qpk for selected device</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="188"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="198"/>
         <source>Could not delete programs.qpk</source>
         <translation>Could not delete programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="203"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="213"/>
         <source>Could not delete import folder</source>
         <translation>Could not delete import folder</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="207"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="217"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="213"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="223"/>
         <source>The archive is damaged (it ends too early). The loaded programs were kept.</source>
         <translation>The archive is damaged (it ends too early). The loaded programs were kept.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="216"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="226"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>The archive is damaged or holds no programs. The loaded programs were kept.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="220"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="230"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>Files of the archive that are too large to be programs were skipped.</translation>
     </message>

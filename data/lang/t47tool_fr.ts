@@ -513,51 +513,61 @@
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="140"/>
+        <source>The transfer could not start: the program&apos;s data folder %1 cannot be written. Please check its access rights and try again.</source>
+        <translation>Impossible de démarrer le transfert&#xa0;: le dossier de données du programme %1 n&apos;est pas accessible en écriture. Veuillez vérifier ses droits d&apos;accès et réessayer.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="145"/>
+        <source>The transfer could not start: another computer holds the transfer lock %1. If no transfer is running there, please remove this file and try again.</source>
+        <translation>Impossible de démarrer le transfert&#xa0;: un autre ordinateur détient le verrou de transfert %1. Si aucun transfert n&apos;y est en cours, veuillez supprimer ce fichier et réessayer.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="150"/>
         <source>Another transfer is running. Please try again when it has finished.</source>
         <translation>Un autre transfert est en cours. Veuillez réessayer lorsqu&apos;il sera terminé.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="150"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="160"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>L&apos;archive ne peut pas être lue sur cet ordinateur&#xa0;: la bibliothèque d&apos;archives est absente. Les programmes chargés ont été conservés.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="163"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="173"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>L&apos;archive est trop volumineuse ou contient trop de fichiers pour être un jeu de programmes. Les programmes chargés ont été conservés.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="182"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="192"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>Impossible de copier programs.qpk depuis le périphérique sélectionné</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="188"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="198"/>
         <source>Could not delete programs.qpk</source>
         <translation>Impossible de supprimer programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="203"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="213"/>
         <source>Could not delete import folder</source>
         <translation>Impossible de supprimer le dossier d&apos;importation</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="207"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="217"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>Les programmes n&apos;ont pas pu être extraits entièrement (le disque est-il plein&#xa0;?). Les programmes chargés ont été conservés.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="213"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="223"/>
         <source>The archive is damaged (it ends too early). The loaded programs were kept.</source>
         <translation>L&apos;archive est endommagée (elle se termine trop tôt). Les programmes chargés ont été conservés.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="216"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="226"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>L&apos;archive est endommagée ou ne contient aucun programme. Les programmes chargés ont été conservés.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="220"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="230"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>Les fichiers de l&apos;archive trop volumineux pour être des programmes ont été ignorés.</translation>
     </message>

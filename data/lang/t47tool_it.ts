@@ -513,51 +513,61 @@
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="140"/>
+        <source>The transfer could not start: the program&apos;s data folder %1 cannot be written. Please check its access rights and try again.</source>
+        <translation>Impossibile avviare il trasferimento: la cartella dati del programma %1 non è scrivibile. Controllarne i diritti di accesso e riprovare.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="145"/>
+        <source>The transfer could not start: another computer holds the transfer lock %1. If no transfer is running there, please remove this file and try again.</source>
+        <translation>Impossibile avviare il trasferimento: un altro computer detiene il blocco di trasferimento %1. Se lì non è in corso alcun trasferimento, rimuovere questo file e riprovare.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="150"/>
         <source>Another transfer is running. Please try again when it has finished.</source>
         <translation>È in corso un altro trasferimento. Riprovare al termine.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="150"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="160"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>L&apos;archivio non può essere letto su questo computer: manca la libreria degli archivi. I programmi caricati sono stati conservati.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="163"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="173"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>L&apos;archivio è troppo grande o contiene troppi file per essere un gruppo di programmi. I programmi caricati sono stati conservati.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="182"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="192"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>Impossibile copiare programs.qpk dal dispositivo selezionato</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="188"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="198"/>
         <source>Could not delete programs.qpk</source>
         <translation>Impossibile eliminare programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="203"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="213"/>
         <source>Could not delete import folder</source>
         <translation>Impossibile eliminare la cartella di importazione</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="207"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="217"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>Non è stato possibile estrarre completamente i programmi (il disco è pieno?). I programmi caricati sono stati conservati.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="213"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="223"/>
         <source>The archive is damaged (it ends too early). The loaded programs were kept.</source>
         <translation>L&apos;archivio è danneggiato (termina troppo presto). I programmi caricati sono stati conservati.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="216"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="226"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>L&apos;archivio è danneggiato o non contiene programmi. I programmi caricati sono stati conservati.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="220"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="230"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>I file dell&apos;archivio troppo grandi per essere programmi sono stati ignorati.</translation>
     </message>

@@ -513,51 +513,61 @@
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="140"/>
+        <source>The transfer could not start: the program&apos;s data folder %1 cannot be written. Please check its access rights and try again.</source>
+        <translation>Não foi possível iniciar a transferência: não é possível escrever na pasta de dados do programa %1. Verifique as permissões de acesso e tente novamente.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="145"/>
+        <source>The transfer could not start: another computer holds the transfer lock %1. If no transfer is running there, please remove this file and try again.</source>
+        <translation>Não foi possível iniciar a transferência: outro computador detém o bloqueio de transferência %1. Se não estiver a decorrer nenhuma transferência nesse computador, remova este ficheiro e tente novamente.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="150"/>
         <source>Another transfer is running. Please try again when it has finished.</source>
         <translation>Está em curso outra transferência. Tente novamente quando terminar.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="150"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="160"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>O arquivo não pode ser lido neste computador: falta a biblioteca de arquivos. Os programas carregados foram mantidos.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="163"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="173"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>O arquivo é demasiado grande ou contém demasiados ficheiros para ser um conjunto de programas. Os programas carregados foram mantidos.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="182"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="192"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>Não foi possível copiar programs.qpk do dispositivo selecionado</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="188"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="198"/>
         <source>Could not delete programs.qpk</source>
         <translation>Não foi possível eliminar programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="203"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="213"/>
         <source>Could not delete import folder</source>
         <translation>Não foi possível eliminar a pasta de importação</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="207"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="217"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>Não foi possível extrair todos os programas (o disco está cheio?). Os programas carregados foram mantidos.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="213"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="223"/>
         <source>The archive is damaged (it ends too early). The loaded programs were kept.</source>
         <translation>O arquivo está danificado (termina antes do tempo). Os programas carregados foram mantidos.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="216"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="226"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>O arquivo está danificado ou não contém programas. Os programas carregados foram mantidos.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="220"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="230"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>Os ficheiros do arquivo demasiado grandes para serem programas foram ignorados.</translation>
     </message>
