@@ -890,16 +890,18 @@ void BadInputTest::staleLockIsTakenByOneOfTwo()
         }
         for (int i = 0; i < 2; ++i)
             QVERIFY2(readUntil(i, "ready=1\n"), said[i].constData());
-        const QByteArray start = QByteArray::number(QDateTime::currentMSecsSinceEpoch() + 100) + "\n";
+        const QByteArray start = QByteArray::number(QDateTime::currentMSecsSinceEpoch() + 150) + "\n";
         for (QProcess *child : children) {
             child->write(start);
             child->waitForBytesWritten(10000);
         }
         int taken = 0;
+        int busy = 0;
         bool bothEarly = true;
         for (int i = 0; i < 2; ++i) {
             QVERIFY2(readUntil(i, "busy="), said[i].constData());
             taken += said[i].contains("taken=1\n") ? 1 : 0;
+            busy += said[i].contains("busy=1\n") ? 1 : 0;
             bothEarly = bothEarly && said[i].contains("early=1\n");
         }
         simultaneous += bothEarly ? 1 : 0;
@@ -908,7 +910,7 @@ void BadInputTest::staleLockIsTakenByOneOfTwo()
             QVERIFY(child->waitForFinished(30000));
             QCOMPARE(child->exitCode(), 0);
         }
-        QVERIFY2(taken == 1, qPrintable(QStringLiteral("trial %1: %2 instances took the lock\n%3\n%4")
+        QVERIFY2(taken == 1 && busy == 1, qPrintable(QStringLiteral("trial %1: %2 instances took the lock\n%3\n%4")
                                             .arg(trials + 1)
                                             .arg(taken)
                                             .arg(QString::fromUtf8(said[0]), QString::fromUtf8(said[1]))));

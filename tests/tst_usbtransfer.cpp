@@ -973,7 +973,8 @@ void UsbTransferTest::staleLockInReadOnlyDataFolder()
     QFETCH(QString, kind);
     if (geteuid() == 0)
         RUN_AS_UNPRIVILEGED_USER();
-    if (!QFileInfo(builtDataDir()).isReadable() || !QFileInfo::exists(folders->start() + QStringLiteral("/data/empty.xml")))
+    if (!QFileInfo(builtDataDir()).isReadable()
+        || !QFileInfo::exists(folders->start() + QStringLiteral("/data/empty.xml")))
         QSKIP("the built data cannot be tested as this user");
     FakeStick stick;
     startEnglish();

@@ -351,9 +351,11 @@ TransferLock::TransferLock(const QString &userData, int waitMs)
     waited.start();
     for (;;) {
         // QLockFile reads the removal lock to judge it: it may be no FIFO
-        // or endless device. What is no lock there is cleared first (no lock
-        // guards this place; a removal lock of this program is never
-        // judged stale here, QLockFile judges it).
+        // or endless device. What is no lock there (anything but a regular
+        // file, or a file without an owner for longer than a moment) is
+        // cleared first, judged again and by identity, though no lock
+        // guards that place; a removal lock with an owner is QLockFile's
+        // to judge.
         const LockEntry removalEntry = readLockEntry(removalPath);
         if (judgeLock(removalEntry, false) == Verdict::Stale) {
             const Removal cleared = removeIfStill(removalPath, removalEntry, false);
