@@ -8,10 +8,12 @@
 #include "programs/programfile.h"
 #include "transfer/drives.h"
 #include "transfer/kelvaneconvert.h"
+#include "transfer/transferfolders.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -566,6 +568,28 @@ int childOddLock(const QString &kind)
     return 0;
 }
 
+// One of two instances that take the transfer lock at the same moment: says
+// "ready", reads the start time (milliseconds since the epoch) from standard
+// input, waits for it without sleeping, tries the lock once and says whether
+// it was taken; holds it until standard input closes.
+int childRaceLock(const QString &userData)
+{
+    say("ready", 1);
+    char line[64] = {};
+    if (!std::fgets(line, sizeof line, stdin))
+        return 2;
+    const qint64 start = QByteArray(line).trimmed().toLongLong();
+    say("early", QDateTime::currentMSecsSinceEpoch() < start ? 1 : 0);
+    while (QDateTime::currentMSecsSinceEpoch() < start) {
+    }
+    const TransferLock lock(userData, 0);
+    say("taken", lock.mayStart() ? 1 : 0);
+    say("busy", lock.busy() ? 1 : 0);
+    while (std::fgets(line, sizeof line, stdin)) {
+    }
+    return 0;
+}
+
 int childMain(const QStringList &args)
 {
     const QString mode = args.value(0);
@@ -591,6 +615,8 @@ int childMain(const QStringList &args)
         return childOddLock(args.value(1));
     if (mode == QLatin1String("stopped-save"))
         return childStoppedSave(args.value(1).toLong());
+    if (mode == QLatin1String("racelock"))
+        return childRaceLock(args.value(1));
     if (mode == QLatin1String("readonly"))
         return childReadOnly(args.value(1), args.value(2));
     std::fprintf(stderr, "unknown child mode %s\n", qPrintable(mode));

@@ -13,7 +13,9 @@
 #include "transfer/kelvaneconvert.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -269,6 +271,7 @@ private slots:
     void readOnlyFoldersAreReportedNotLost();
     void oddLockFileNeverBlocksATransfer_data();
     void oddLockFileNeverBlocksATransfer();
+    void staleLockIsTakenByOneOfTwo();
 };
 
 void BadInputTest::hostileProgramFileIsRefusedWithoutCrash_data()
@@ -925,6 +928,78 @@ void BadInputTest::oddLockFileNeverBlocksATransfer()
     QCOMPARE(child.value("target"), target);
     QCOMPARE(child.value("lock"), exported ? QStringLiteral("none") : QStringLiteral("folder"));
     QCOMPARE(child.value("kept"), exported ? QString() : QStringLiteral("mine"));
+}
+
+// Two instances find the same stale lock (an empty file, as a power cut
+// leaves it) at the same moment: exactly one of them takes it over, the
+// other refuses, in every trial. Each instance is a child program that
+// tries the lock at a common start time and holds what it took until told
+// to end.
+void BadInputTest::staleLockIsTakenByOneOfTwo()
+{
+    const int Trials = 40;
+    const qint64 TimeLimitMs = 90000;
+    TestFolders folders(TestFolders::Empty);
+    const QString userData = folders.userData();
+    QDir().mkpath(userData);
+    const QString lock = userData + QStringLiteral("/transfer.lock");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    int trials = 0;
+    int simultaneous = 0;
+    for (; trials < Trials && elapsed.elapsed() < TimeLimitMs; ++trials) {
+        writeTestFile(lock, QByteArray());
+        QFile stale(lock);
+        QVERIFY(stale.open(QIODevice::ReadWrite));
+        QVERIFY(stale.setFileTime(QDateTime::currentDateTime().addSecs(-5), QFileDevice::FileModificationTime));
+        stale.close();
+
+        QProcess one;
+        QProcess two;
+        QProcess *const children[] = {&one, &two};
+        QByteArray said[2];
+        const auto readUntil = [&](int i, const QByteArray &key) {
+            while (!said[i].contains(key) && children[i]->waitForReadyRead(30000))
+                said[i] += children[i]->readAllStandardOutput();
+            return said[i].contains(key);
+        };
+        for (QProcess *child : children) {
+            child->setProcessEnvironment(env);
+            child->start(QString::fromLocal8Bit(ChildProgram), {"racelock", userData});
+        }
+        for (int i = 0; i < 2; ++i)
+            QVERIFY2(readUntil(i, "ready=1\n"), said[i].constData());
+        const QByteArray start = QByteArray::number(QDateTime::currentMSecsSinceEpoch() + 150) + "\n";
+        for (QProcess *child : children) {
+            child->write(start);
+            child->waitForBytesWritten(10000);
+        }
+        int taken = 0;
+        int busy = 0;
+        bool bothEarly = true;
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY2(readUntil(i, "busy="), said[i].constData());
+            taken += said[i].contains("taken=1\n") ? 1 : 0;
+            busy += said[i].contains("busy=1\n") ? 1 : 0;
+            bothEarly = bothEarly && said[i].contains("early=1\n");
+        }
+        simultaneous += bothEarly ? 1 : 0;
+        for (QProcess *child : children) {
+            child->closeWriteChannel();
+            QVERIFY(child->waitForFinished(30000));
+            QCOMPARE(child->exitCode(), 0);
+        }
+        QVERIFY2(taken == 1 && busy == 1, qPrintable(QStringLiteral("trial %1: %2 instances took the lock\n%3\n%4")
+                                            .arg(trials + 1)
+                                            .arg(taken)
+                                            .arg(QString::fromUtf8(said[0]), QString::fromUtf8(said[1]))));
+        // The holder removed its lock on leaving.
+        QVERIFY(!QFileInfo::exists(lock));
+    }
+    QVERIFY2(trials >= 10, "too few trials in the time limit");
+    QVERIFY2(simultaneous >= trials / 2, "the instances seldom started at the same moment");
 }
 
 int main(int argc, char *argv[])

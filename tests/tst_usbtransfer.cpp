@@ -2,6 +2,7 @@
 // window. Temporary folders stand in for sticks: the drive scan is given a
 // lister that offers them as mounted, writable, removable volumes.
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTableWidget>
 #include <QTest>
 #include <sys/mount.h>
@@ -152,6 +154,10 @@ private slots:
     void importOnFullDisk();
     void twoTransfersAtOnce();
     void holdTransferLock();
+    void lockOfAnotherComputer_data();
+    void lockOfAnotherComputer();
+    void staleLockInReadOnlyDataFolder_data();
+    void staleLockInReadOnlyDataFolder();
 };
 
 void UsbTransferTest::driveWindows_data()
@@ -898,6 +904,136 @@ void UsbTransferTest::holdTransferLock()
     char c;
     while (::read(0, &c, 1) > 0) {
     }
+}
+
+namespace {
+
+// Writes a lock file last written `age` seconds ago.
+bool writeLockFile(const QString &path, const QByteArray &content, qint64 age)
+{
+    writeTestFile(path, content);
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite)
+           && file.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime);
+}
+
+// The id of a process that has ended.
+qint64 goneProcess()
+{
+    QProcess gone;
+    gone.start(QStringLiteral("true"), QStringList());
+    gone.waitForStarted(10000);
+    const qint64 pid = gone.processId();
+    gone.waitForFinished(10000);
+    return pid;
+}
+
+const qint64 Day = 24 * 60 * 60;
+
+} // namespace
+
+void UsbTransferTest::lockOfAnotherComputer_data()
+{
+    QTest::addColumn<QByteArray>("lock");
+    QTest::addColumn<qint64>("age");   // seconds since it was written
+    QTest::addColumn<bool>("exported");
+    const QByteArray otherHost = "4242\nt47tool\nfurnace-office\n";
+    const QByteArray otherMachine = "4242\nt47tool\n" + QSysInfo::machineHostName().toUtf8()
+                                    + "\n0123456789abcdef0123456789abcdef\nboot\n";
+    QTest::newRow("other host, days old") << otherHost << 3 * Day << true;
+    QTest::newRow("other host, a minute old") << otherHost << qint64(60) << false;
+    QTest::newRow("same host name, other machine id, days old") << otherMachine << 3 * Day << true;
+    QTest::newRow("same host name, other machine id, a minute old") << otherMachine << qint64(60) << false;
+}
+
+// A lock left by another computer (a home folder carried over, a network
+// home) is taken over once it is older than any transfer takes; a younger
+// one is refused with a message naming the file, which stays as it was.
+void UsbTransferTest::lockOfAnotherComputer()
+{
+    QFETCH(QByteArray, lock);
+    QFETCH(qint64, age);
+    QFETCH(bool, exported);
+    if (QSysInfo::machineUniqueId().isEmpty() && QByteArray(QTest::currentDataTag()).startsWith("same host name"))
+        QSKIP("this computer has no machine id to tell it from another of the same name");
+    FakeStick stick;
+    startEnglish();
+    setEditList(*w, threePrograms(), 0);
+    const QString path = folders->userData() + QStringLiteral("/transfer.lock");
+    QVERIFY(writeLockFile(path, lock, age));
+    const QDateTime written = QFileInfo(path).lastModified();
+
+    w->exportAction->trigger();
+    MessageAnswerer answerer;
+    doubleClickCell(w->exportDriveTable, 0);
+
+    if (exported) {
+        QCOMPARE(answerer.texts,
+                 QStringList{"Export finished! USB stick can be ejected now and removed afterwards."});
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(tarMembers(stick.archive()).size(), 300);
+    } else {
+        QCOMPARE(answerer.texts,
+                 QStringList{QStringLiteral("The transfer could not start: another computer holds the transfer lock "
+                                            "%1. If no transfer is running there, please remove this file and try "
+                                            "again.")
+                                 .arg(QDir::toNativeSeparators(path))});
+        QCOMPARE(TestFolders::readFile(path), lock);
+        QCOMPARE(QFileInfo(path).lastModified(), written);
+        QCOMPARE(stick.files(), QStringList());
+    }
+    QCOMPARE(transferLeftovers(*folders), QStringList());
+}
+
+void UsbTransferTest::staleLockInReadOnlyDataFolder_data()
+{
+    QTest::addColumn<QString>("kind");   // what stands at the lock file's place
+    QTest::newRow("empty file (a power cut)") << "empty";
+    QTest::newRow("process gone") << "process gone";
+    QTest::newRow("another computer, days old") << "another computer";
+    QTest::newRow("no lock file") << "none";
+}
+
+// A stale lock that cannot be removed because the data folder cannot be
+// written (nor a lock file made there) is reported as such, not as another
+// transfer. Root writes anywhere: the case runs as an unprivileged user.
+void UsbTransferTest::staleLockInReadOnlyDataFolder()
+{
+    QFETCH(QString, kind);
+    if (geteuid() == 0)
+        RUN_AS_UNPRIVILEGED_USER();
+    if (!QFileInfo(builtDataDir()).isReadable()
+        || !QFileInfo::exists(folders->start() + QStringLiteral("/data/empty.xml")))
+        QSKIP("the built data cannot be tested as this user");
+    FakeStick stick;
+    startEnglish();
+    setEditList(*w, threePrograms(), 0);
+    const QString userData = folders->userData();
+    const QString path = userData + QStringLiteral("/transfer.lock");
+    QByteArray lock;
+    if (kind == QLatin1String("process gone"))
+        lock = QByteArray::number(goneProcess()) + "\nt47tool\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+    else if (kind == QLatin1String("another computer"))
+        lock = "4242\nt47tool\nfurnace-office\n";
+    if (kind != QLatin1String("none"))
+        QVERIFY(writeLockFile(path, lock, 3 * Day));
+    const auto writable = QFile::permissions(userData);
+    QVERIFY(QFile::setPermissions(userData, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    w->exportAction->trigger();
+    MessageAnswerer answerer;
+    doubleClickCell(w->exportDriveTable, 0);
+    QFile::setPermissions(userData, writable);
+
+    QCOMPARE(answerer.texts, QStringList{QStringLiteral("The transfer could not start: the program's data folder %1 "
+                                                        "cannot be written. Please check its access rights and try "
+                                                        "again.")
+                                             .arg(QDir::toNativeSeparators(userData))});
+    if (kind == QLatin1String("none"))
+        QVERIFY(!QFileInfo::exists(path));
+    else
+        QCOMPARE(TestFolders::readFile(path), lock);
+    QCOMPARE(stick.files(), QStringList());
 }
 
 QTEST_MAIN(UsbTransferTest)

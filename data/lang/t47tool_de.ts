@@ -126,13 +126,13 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="137"/>
-        <location filename="../../src/programs/startup.cpp" line="174"/>
+        <location filename="../../src/programs/startup.cpp" line="177"/>
         <source>Loaded programs</source>
         <translation>Geladene Programme</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="138"/>
-        <location filename="../../src/programs/startup.cpp" line="176"/>
+        <location filename="../../src/programs/startup.cpp" line="179"/>
         <source>Programs for editing</source>
         <translation>Programme zum Bearbeiten</translation>
     </message>
@@ -153,12 +153,12 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="136"/>
-        <location filename="../../src/programs/startup.cpp" line="215"/>
+        <location filename="../../src/programs/startup.cpp" line="218"/>
         <source>opened program list: </source>
         <translation>Geöffnete Programmliste: </translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="222"/>
+        <location filename="../../src/programs/startup.cpp" line="225"/>
         <location filename="../../src/tables/listops.cpp" line="196"/>
         <source>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</source>
         <translation>Das Vorlagenprogramm ./data/empty.xml konnte nicht gelesen werden. Neue Programme und Exporte sind nicht möglich.</translation>
@@ -169,27 +169,27 @@
         <translation>Die Programmdatei %1 konnte nicht gelesen werden. Nur die Programme davor wurden geladen.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="244"/>
+        <location filename="../../src/programs/startup.cpp" line="247"/>
         <source>Could not create home working directory!</source>
         <translation>Arbeitsordner im Benutzerordner konnte nicht erstellt werden!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="252"/>
+        <location filename="../../src/programs/startup.cpp" line="255"/>
         <source>Could not create home programs directory!</source>
         <translation>Programmordner im Benutzerordner konnte nicht erstellt werden!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="284"/>
+        <location filename="../../src/programs/startup.cpp" line="287"/>
         <source>Could not create program directory!</source>
         <translation>Programmordner konnte nicht erstellt werden!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="286"/>
+        <location filename="../../src/programs/startup.cpp" line="289"/>
         <source>Could not copy programs!</source>
         <translation>Programme konnten nicht kopiert werden!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="338"/>
+        <location filename="../../src/programs/startup.cpp" line="341"/>
         <source>Save programs selection?</source>
         <translation>Programmauswahl speichern?</translation>
     </message>
@@ -353,7 +353,7 @@
     <message>
         <location filename="../../src/transfer/kelvane.cpp" line="55"/>
         <location filename="../../src/transfer/sets.cpp" line="146"/>
-        <location filename="../../src/transfer/sets.cpp" line="280"/>
+        <location filename="../../src/transfer/sets.cpp" line="284"/>
         <source>No program selected!</source>
         <translation>Kein Programm ausgewählt!</translation>
     </message>
@@ -385,29 +385,29 @@
         <translation>Vorhandenen Programmsatz überschreiben?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="210"/>
-        <location filename="../../src/transfer/sets.cpp" line="224"/>
+        <location filename="../../src/transfer/sets.cpp" line="212"/>
+        <location filename="../../src/transfer/sets.cpp" line="228"/>
         <source>Could not access path!</source>
         <translation>Auf den Pfad konnte nicht zugegriffen werden!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="215"/>
-        <location filename="../../src/transfer/sets.cpp" line="230"/>
+        <location filename="../../src/transfer/sets.cpp" line="217"/>
+        <location filename="../../src/transfer/sets.cpp" line="234"/>
         <source>Programs could not be saved!</source>
         <translation>Die Programme konnten nicht gespeichert werden!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="222"/>
+        <location filename="../../src/transfer/sets.cpp" line="226"/>
         <source>file could not be deleted!</source>
         <translation>Datei konnte nicht gelöscht werden!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="228"/>
+        <location filename="../../src/transfer/sets.cpp" line="232"/>
         <source>could not delete folder!</source>
         <translation>Ordner konnte nicht gelöscht werden!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="263"/>
+        <location filename="../../src/transfer/sets.cpp" line="267"/>
         <source>Can not delete %1 programs</source>
         <translation>%1-Programme können nicht gelöscht werden</translation>
     </message>
@@ -513,56 +513,66 @@
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="140"/>
+        <source>The transfer could not start: the program&apos;s data folder %1 cannot be written. Please check its access rights and try again.</source>
+        <translation>Die Übertragung konnte nicht gestartet werden: Der Datenordner des Programms %1 ist nicht beschreibbar. Bitte seine Zugriffsrechte prüfen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="145"/>
+        <source>The transfer could not start: another computer holds the transfer lock %1. If no transfer is running there, please remove this file and try again.</source>
+        <translation>Die Übertragung konnte nicht gestartet werden: Ein anderer Computer hält die Übertragungssperre %1. Wenn dort keine Übertragung läuft, bitte diese Datei entfernen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="150"/>
         <source>Another transfer is running. Please try again when it has finished.</source>
         <translation>Eine andere Übertragung läuft. Bitte nach deren Ende erneut versuchen.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="151"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="161"/>
         <source>The archive could not be written on this computer: the archive library is missing. Nothing was exported.</source>
         <translation>Das Archiv kann auf diesem Computer nicht geschrieben werden: Die Archivbibliothek fehlt. Es wurde nichts exportiert.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="155"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="165"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>Das Archiv kann auf diesem Computer nicht gelesen werden: Die Archivbibliothek fehlt. Die geladenen Programme bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="168"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="178"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>Das Archiv ist für einen Programmsatz zu groß oder enthält zu viele Dateien. Die geladenen Programme bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="187"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="197"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>programs.qpk konnte vom gewählten Gerät nicht kopiert werden</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="193"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="203"/>
         <source>Could not delete programs.qpk</source>
         <translation>programs.qpk konnte nicht gelöscht werden</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="208"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="218"/>
         <source>Could not delete import folder</source>
         <translation>Importordner konnte nicht gelöscht werden</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="212"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="222"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>Die Programme konnten nicht vollständig entpackt werden (ist der Datenträger voll?). Die geladenen Programme bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="218"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="228"/>
         <source>The archive is damaged (it ends too early). The loaded programs were kept.</source>
         <translation>Das Archiv ist beschädigt (es ist unvollständig). Die geladenen Programme bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="221"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="231"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>Das Archiv ist beschädigt oder enthält keine Programme. Die geladenen Programme bleiben erhalten.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="225"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="235"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>Dateien des Archivs, die für Programme zu groß sind, wurden übersprungen.</translation>
     </message>

@@ -126,13 +126,13 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="137"/>
-        <location filename="../../src/programs/startup.cpp" line="174"/>
+        <location filename="../../src/programs/startup.cpp" line="177"/>
         <source>Loaded programs</source>
         <translation>Programas cargados</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="138"/>
-        <location filename="../../src/programs/startup.cpp" line="176"/>
+        <location filename="../../src/programs/startup.cpp" line="179"/>
         <source>Programs for editing</source>
         <translation>Programas para editar</translation>
     </message>
@@ -153,12 +153,12 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="136"/>
-        <location filename="../../src/programs/startup.cpp" line="215"/>
+        <location filename="../../src/programs/startup.cpp" line="218"/>
         <source>opened program list: </source>
         <translation>Lista de programas abierta: </translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="222"/>
+        <location filename="../../src/programs/startup.cpp" line="225"/>
         <location filename="../../src/tables/listops.cpp" line="196"/>
         <source>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</source>
         <translation>No se pudo leer el programa plantilla ./data/empty.xml. No es posible crear programas nuevos ni exportar.</translation>
@@ -169,27 +169,27 @@
         <translation>No se pudo leer el archivo de programa %1. Solo se cargaron los programas anteriores.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="244"/>
+        <location filename="../../src/programs/startup.cpp" line="247"/>
         <source>Could not create home working directory!</source>
         <translation>¡No se pudo crear la carpeta de trabajo del usuario!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="252"/>
+        <location filename="../../src/programs/startup.cpp" line="255"/>
         <source>Could not create home programs directory!</source>
         <translation>¡No se pudo crear la carpeta de programas del usuario!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="284"/>
+        <location filename="../../src/programs/startup.cpp" line="287"/>
         <source>Could not create program directory!</source>
         <translation>¡No se pudo crear la carpeta de programas!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="286"/>
+        <location filename="../../src/programs/startup.cpp" line="289"/>
         <source>Could not copy programs!</source>
         <translation>¡No se pudieron copiar los programas!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="338"/>
+        <location filename="../../src/programs/startup.cpp" line="341"/>
         <source>Save programs selection?</source>
         <translation>¿Guardar la selección de programas?</translation>
     </message>
@@ -353,7 +353,7 @@
     <message>
         <location filename="../../src/transfer/kelvane.cpp" line="55"/>
         <location filename="../../src/transfer/sets.cpp" line="146"/>
-        <location filename="../../src/transfer/sets.cpp" line="280"/>
+        <location filename="../../src/transfer/sets.cpp" line="284"/>
         <source>No program selected!</source>
         <translation>¡No se ha seleccionado ningún programa!</translation>
     </message>
@@ -385,29 +385,29 @@
         <translation>¿Sobrescribir el conjunto de programas existente?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="210"/>
-        <location filename="../../src/transfer/sets.cpp" line="224"/>
+        <location filename="../../src/transfer/sets.cpp" line="212"/>
+        <location filename="../../src/transfer/sets.cpp" line="228"/>
         <source>Could not access path!</source>
         <translation>¡No se pudo acceder a la ruta!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="215"/>
-        <location filename="../../src/transfer/sets.cpp" line="230"/>
+        <location filename="../../src/transfer/sets.cpp" line="217"/>
+        <location filename="../../src/transfer/sets.cpp" line="234"/>
         <source>Programs could not be saved!</source>
         <translation>¡No se pudieron guardar los programas!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="222"/>
+        <location filename="../../src/transfer/sets.cpp" line="226"/>
         <source>file could not be deleted!</source>
         <translation>¡No se pudo eliminar el archivo!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="228"/>
+        <location filename="../../src/transfer/sets.cpp" line="232"/>
         <source>could not delete folder!</source>
         <translation>¡No se pudo eliminar la carpeta!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="263"/>
+        <location filename="../../src/transfer/sets.cpp" line="267"/>
         <source>Can not delete %1 programs</source>
         <translation>No se pueden eliminar los programas %1</translation>
     </message>
@@ -513,56 +513,66 @@
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="140"/>
+        <source>The transfer could not start: the program&apos;s data folder %1 cannot be written. Please check its access rights and try again.</source>
+        <translation>La transferencia no pudo iniciarse: no se puede escribir en la carpeta de datos del programa %1. Compruebe sus permisos de acceso e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="145"/>
+        <source>The transfer could not start: another computer holds the transfer lock %1. If no transfer is running there, please remove this file and try again.</source>
+        <translation>La transferencia no pudo iniciarse: otro equipo tiene el bloqueo de transferencia %1. Si allí no se está realizando ninguna transferencia, elimine este archivo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="150"/>
         <source>Another transfer is running. Please try again when it has finished.</source>
         <translation>Hay otra transferencia en curso. Inténtelo de nuevo cuando haya terminado.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="151"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="161"/>
         <source>The archive could not be written on this computer: the archive library is missing. Nothing was exported.</source>
         <translation>El archivo .qpk no se puede escribir en este ordenador: falta la biblioteca de archivado. No se ha exportado nada.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="155"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="165"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>El archivo .qpk no se puede leer en este ordenador: falta la biblioteca de archivado. Se han conservado los programas cargados.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="168"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="178"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>El archivo .qpk es demasiado grande o contiene demasiados archivos para ser un conjunto de programas. Se han conservado los programas cargados.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="187"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="197"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>No se pudo copiar programs.qpk del dispositivo seleccionado</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="193"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="203"/>
         <source>Could not delete programs.qpk</source>
         <translation>No se pudo eliminar programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="208"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="218"/>
         <source>Could not delete import folder</source>
         <translation>No se pudo eliminar la carpeta de importación</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="212"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="222"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>No se pudieron extraer todos los programas (¿está lleno el disco?). Se han conservado los programas cargados.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="218"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="228"/>
         <source>The archive is damaged (it ends too early). The loaded programs were kept.</source>
         <translation>El archivo .qpk está dañado (está incompleto). Se han conservado los programas cargados.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="221"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="231"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>El archivo .qpk está dañado o no contiene programas. Se han conservado los programas cargados.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="225"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="235"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>Se han omitido los archivos del archivo .qpk que son demasiado grandes para ser programas.</translation>
     </message>

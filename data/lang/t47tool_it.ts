@@ -126,13 +126,13 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="137"/>
-        <location filename="../../src/programs/startup.cpp" line="174"/>
+        <location filename="../../src/programs/startup.cpp" line="177"/>
         <source>Loaded programs</source>
         <translation>Programmi caricati</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="138"/>
-        <location filename="../../src/programs/startup.cpp" line="176"/>
+        <location filename="../../src/programs/startup.cpp" line="179"/>
         <source>Programs for editing</source>
         <translation>Programmi da modificare</translation>
     </message>
@@ -153,12 +153,12 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="136"/>
-        <location filename="../../src/programs/startup.cpp" line="215"/>
+        <location filename="../../src/programs/startup.cpp" line="218"/>
         <source>opened program list: </source>
         <translation>Elenco programmi aperto: </translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="222"/>
+        <location filename="../../src/programs/startup.cpp" line="225"/>
         <location filename="../../src/tables/listops.cpp" line="196"/>
         <source>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</source>
         <translation>Impossibile leggere il programma modello ./data/empty.xml. Non è possibile creare nuovi programmi né esportare.</translation>
@@ -169,27 +169,27 @@
         <translation>Impossibile leggere il file di programma %1. Sono stati caricati solo i programmi precedenti.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="244"/>
+        <location filename="../../src/programs/startup.cpp" line="247"/>
         <source>Could not create home working directory!</source>
         <translation>Impossibile creare la cartella di lavoro dell&apos;utente!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="252"/>
+        <location filename="../../src/programs/startup.cpp" line="255"/>
         <source>Could not create home programs directory!</source>
         <translation>Impossibile creare la cartella dei programmi dell&apos;utente!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="284"/>
+        <location filename="../../src/programs/startup.cpp" line="287"/>
         <source>Could not create program directory!</source>
         <translation>Impossibile creare la cartella dei programmi!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="286"/>
+        <location filename="../../src/programs/startup.cpp" line="289"/>
         <source>Could not copy programs!</source>
         <translation>Impossibile copiare i programmi!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="338"/>
+        <location filename="../../src/programs/startup.cpp" line="341"/>
         <source>Save programs selection?</source>
         <translation>Salvare la selezione di programmi?</translation>
     </message>
@@ -353,7 +353,7 @@
     <message>
         <location filename="../../src/transfer/kelvane.cpp" line="55"/>
         <location filename="../../src/transfer/sets.cpp" line="146"/>
-        <location filename="../../src/transfer/sets.cpp" line="280"/>
+        <location filename="../../src/transfer/sets.cpp" line="284"/>
         <source>No program selected!</source>
         <translation>Nessun programma selezionato!</translation>
     </message>
@@ -385,29 +385,29 @@
         <translation>Sovrascrivere il gruppo di programmi esistente?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="210"/>
-        <location filename="../../src/transfer/sets.cpp" line="224"/>
+        <location filename="../../src/transfer/sets.cpp" line="212"/>
+        <location filename="../../src/transfer/sets.cpp" line="228"/>
         <source>Could not access path!</source>
         <translation>Impossibile accedere al percorso!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="215"/>
-        <location filename="../../src/transfer/sets.cpp" line="230"/>
+        <location filename="../../src/transfer/sets.cpp" line="217"/>
+        <location filename="../../src/transfer/sets.cpp" line="234"/>
         <source>Programs could not be saved!</source>
         <translation>Impossibile salvare i programmi!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="222"/>
+        <location filename="../../src/transfer/sets.cpp" line="226"/>
         <source>file could not be deleted!</source>
         <translation>Impossibile eliminare il file!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="228"/>
+        <location filename="../../src/transfer/sets.cpp" line="232"/>
         <source>could not delete folder!</source>
         <translation>Impossibile eliminare la cartella!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="263"/>
+        <location filename="../../src/transfer/sets.cpp" line="267"/>
         <source>Can not delete %1 programs</source>
         <translation>Impossibile eliminare i programmi %1</translation>
     </message>
@@ -513,56 +513,66 @@
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="140"/>
+        <source>The transfer could not start: the program&apos;s data folder %1 cannot be written. Please check its access rights and try again.</source>
+        <translation>Impossibile avviare il trasferimento: la cartella dati del programma %1 non è scrivibile. Controllarne i diritti di accesso e riprovare.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="145"/>
+        <source>The transfer could not start: another computer holds the transfer lock %1. If no transfer is running there, please remove this file and try again.</source>
+        <translation>Impossibile avviare il trasferimento: un altro computer detiene il blocco di trasferimento %1. Se lì non è in corso alcun trasferimento, rimuovere questo file e riprovare.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="150"/>
         <source>Another transfer is running. Please try again when it has finished.</source>
         <translation>È in corso un altro trasferimento. Riprovare al termine.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="151"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="161"/>
         <source>The archive could not be written on this computer: the archive library is missing. Nothing was exported.</source>
         <translation>L&apos;archivio non può essere scritto su questo computer: manca la libreria degli archivi. Non è stato esportato nulla.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="155"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="165"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>L&apos;archivio non può essere letto su questo computer: manca la libreria degli archivi. I programmi caricati sono stati conservati.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="168"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="178"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>L&apos;archivio è troppo grande o contiene troppi file per essere un gruppo di programmi. I programmi caricati sono stati conservati.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="187"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="197"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>Impossibile copiare programs.qpk dal dispositivo selezionato</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="193"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="203"/>
         <source>Could not delete programs.qpk</source>
         <translation>Impossibile eliminare programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="208"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="218"/>
         <source>Could not delete import folder</source>
         <translation>Impossibile eliminare la cartella di importazione</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="212"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="222"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>Non è stato possibile estrarre completamente i programmi (il disco è pieno?). I programmi caricati sono stati conservati.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="218"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="228"/>
         <source>The archive is damaged (it ends too early). The loaded programs were kept.</source>
         <translation>L&apos;archivio è danneggiato (è incompleto). I programmi caricati sono stati conservati.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="221"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="231"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>L&apos;archivio è danneggiato o non contiene programmi. I programmi caricati sono stati conservati.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="225"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="235"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>I file dell&apos;archivio troppo grandi per essere programmi sono stati ignorati.</translation>
     </message>

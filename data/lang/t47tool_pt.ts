@@ -126,13 +126,13 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="137"/>
-        <location filename="../../src/programs/startup.cpp" line="174"/>
+        <location filename="../../src/programs/startup.cpp" line="177"/>
         <source>Loaded programs</source>
         <translation>Programas carregados</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="138"/>
-        <location filename="../../src/programs/startup.cpp" line="176"/>
+        <location filename="../../src/programs/startup.cpp" line="179"/>
         <source>Programs for editing</source>
         <translation>Programas para editar</translation>
     </message>
@@ -153,12 +153,12 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="136"/>
-        <location filename="../../src/programs/startup.cpp" line="215"/>
+        <location filename="../../src/programs/startup.cpp" line="218"/>
         <source>opened program list: </source>
         <translation>Lista de programas aberta: </translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="222"/>
+        <location filename="../../src/programs/startup.cpp" line="225"/>
         <location filename="../../src/tables/listops.cpp" line="196"/>
         <source>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</source>
         <translation>Não foi possível ler o programa modelo ./data/empty.xml. Não é possível criar novos programas nem exportar.</translation>
@@ -169,27 +169,27 @@
         <translation>Não foi possível ler o ficheiro de programa %1. Apenas os programas anteriores foram carregados.</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="244"/>
+        <location filename="../../src/programs/startup.cpp" line="247"/>
         <source>Could not create home working directory!</source>
         <translation>Não foi possível criar a pasta de trabalho do utilizador!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="252"/>
+        <location filename="../../src/programs/startup.cpp" line="255"/>
         <source>Could not create home programs directory!</source>
         <translation>Não foi possível criar a pasta de programas do utilizador!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="284"/>
+        <location filename="../../src/programs/startup.cpp" line="287"/>
         <source>Could not create program directory!</source>
         <translation>Não foi possível criar a pasta de programas!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="286"/>
+        <location filename="../../src/programs/startup.cpp" line="289"/>
         <source>Could not copy programs!</source>
         <translation>Não foi possível copiar os programas!</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="338"/>
+        <location filename="../../src/programs/startup.cpp" line="341"/>
         <source>Save programs selection?</source>
         <translation>Guardar a seleção de programas?</translation>
     </message>
@@ -353,7 +353,7 @@
     <message>
         <location filename="../../src/transfer/kelvane.cpp" line="55"/>
         <location filename="../../src/transfer/sets.cpp" line="146"/>
-        <location filename="../../src/transfer/sets.cpp" line="280"/>
+        <location filename="../../src/transfer/sets.cpp" line="284"/>
         <source>No program selected!</source>
         <translation>Nenhum programa selecionado!</translation>
     </message>
@@ -385,29 +385,29 @@
         <translation>Substituir o conjunto de programas existente?</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="210"/>
-        <location filename="../../src/transfer/sets.cpp" line="224"/>
+        <location filename="../../src/transfer/sets.cpp" line="212"/>
+        <location filename="../../src/transfer/sets.cpp" line="228"/>
         <source>Could not access path!</source>
         <translation>Não foi possível aceder ao caminho!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="215"/>
-        <location filename="../../src/transfer/sets.cpp" line="230"/>
+        <location filename="../../src/transfer/sets.cpp" line="217"/>
+        <location filename="../../src/transfer/sets.cpp" line="234"/>
         <source>Programs could not be saved!</source>
         <translation>Não foi possível guardar os programas!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="222"/>
+        <location filename="../../src/transfer/sets.cpp" line="226"/>
         <source>file could not be deleted!</source>
         <translation>Não foi possível eliminar o ficheiro!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="228"/>
+        <location filename="../../src/transfer/sets.cpp" line="232"/>
         <source>could not delete folder!</source>
         <translation>Não foi possível eliminar a pasta!</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="263"/>
+        <location filename="../../src/transfer/sets.cpp" line="267"/>
         <source>Can not delete %1 programs</source>
         <translation>Não é possível eliminar os programas %1</translation>
     </message>
@@ -513,56 +513,66 @@
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="140"/>
+        <source>The transfer could not start: the program&apos;s data folder %1 cannot be written. Please check its access rights and try again.</source>
+        <translation>Não foi possível iniciar a transferência: não é possível escrever na pasta de dados do programa %1. Verifique as permissões de acesso e tente novamente.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="145"/>
+        <source>The transfer could not start: another computer holds the transfer lock %1. If no transfer is running there, please remove this file and try again.</source>
+        <translation>Não foi possível iniciar a transferência: outro computador detém o bloqueio de transferência %1. Se não estiver a decorrer nenhuma transferência nesse computador, remova este ficheiro e tente novamente.</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="150"/>
         <source>Another transfer is running. Please try again when it has finished.</source>
         <translation>Está em curso outra transferência. Tente novamente quando terminar.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="151"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="161"/>
         <source>The archive could not be written on this computer: the archive library is missing. Nothing was exported.</source>
         <translation>O arquivo não pode ser escrito neste computador: falta a biblioteca de arquivos. Nada foi exportado.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="155"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="165"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>O arquivo não pode ser lido neste computador: falta a biblioteca de arquivos. Os programas carregados foram mantidos.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="168"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="178"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>O arquivo é demasiado grande ou contém demasiados ficheiros para ser um conjunto de programas. Os programas carregados foram mantidos.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="187"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="197"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>Não foi possível copiar programs.qpk do dispositivo selecionado</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="193"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="203"/>
         <source>Could not delete programs.qpk</source>
         <translation>Não foi possível eliminar programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="208"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="218"/>
         <source>Could not delete import folder</source>
         <translation>Não foi possível eliminar a pasta de importação</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="212"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="222"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>Não foi possível extrair todos os programas (o disco está cheio?). Os programas carregados foram mantidos.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="218"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="228"/>
         <source>The archive is damaged (it ends too early). The loaded programs were kept.</source>
         <translation>O arquivo está danificado (está incompleto). Os programas carregados foram mantidos.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="221"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="231"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>O arquivo está danificado ou não contém programas. Os programas carregados foram mantidos.</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="225"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="235"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>Os ficheiros do arquivo demasiado grandes para serem programas foram ignorados.</translation>
     </message>

@@ -126,13 +126,13 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="137"/>
-        <location filename="../../src/programs/startup.cpp" line="174"/>
+        <location filename="../../src/programs/startup.cpp" line="177"/>
         <source>Loaded programs</source>
         <translation>已加载的程序</translation>
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="138"/>
-        <location filename="../../src/programs/startup.cpp" line="176"/>
+        <location filename="../../src/programs/startup.cpp" line="179"/>
         <source>Programs for editing</source>
         <translation>待编辑的程序</translation>
     </message>
@@ -153,12 +153,12 @@
     </message>
     <message>
         <location filename="../../src/app/menus.cpp" line="136"/>
-        <location filename="../../src/programs/startup.cpp" line="215"/>
+        <location filename="../../src/programs/startup.cpp" line="218"/>
         <source>opened program list: </source>
         <translation>已打开的程序列表：</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="222"/>
+        <location filename="../../src/programs/startup.cpp" line="225"/>
         <location filename="../../src/tables/listops.cpp" line="196"/>
         <source>The template program ./data/empty.xml could not be read. New programs and exports are not possible.</source>
         <translation>无法读取模板程序 ./data/empty.xml。无法新建程序，也无法导出。</translation>
@@ -169,27 +169,27 @@
         <translation>无法读取程序文件 %1。仅加载了它之前的程序。</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="244"/>
+        <location filename="../../src/programs/startup.cpp" line="247"/>
         <source>Could not create home working directory!</source>
         <translation>无法创建用户工作文件夹！</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="252"/>
+        <location filename="../../src/programs/startup.cpp" line="255"/>
         <source>Could not create home programs directory!</source>
         <translation>无法创建用户程序文件夹！</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="284"/>
+        <location filename="../../src/programs/startup.cpp" line="287"/>
         <source>Could not create program directory!</source>
         <translation>无法创建程序文件夹！</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="286"/>
+        <location filename="../../src/programs/startup.cpp" line="289"/>
         <source>Could not copy programs!</source>
         <translation>无法复制程序！</translation>
     </message>
     <message>
-        <location filename="../../src/programs/startup.cpp" line="338"/>
+        <location filename="../../src/programs/startup.cpp" line="341"/>
         <source>Save programs selection?</source>
         <translation>保存右侧表格中的程序？</translation>
     </message>
@@ -353,7 +353,7 @@
     <message>
         <location filename="../../src/transfer/kelvane.cpp" line="55"/>
         <location filename="../../src/transfer/sets.cpp" line="146"/>
-        <location filename="../../src/transfer/sets.cpp" line="280"/>
+        <location filename="../../src/transfer/sets.cpp" line="284"/>
         <source>No program selected!</source>
         <translation>未选择程序！</translation>
     </message>
@@ -385,29 +385,29 @@
         <translation>覆盖现有程序组？</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="210"/>
-        <location filename="../../src/transfer/sets.cpp" line="224"/>
+        <location filename="../../src/transfer/sets.cpp" line="212"/>
+        <location filename="../../src/transfer/sets.cpp" line="228"/>
         <source>Could not access path!</source>
         <translation>无法访问路径！</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="215"/>
-        <location filename="../../src/transfer/sets.cpp" line="230"/>
+        <location filename="../../src/transfer/sets.cpp" line="217"/>
+        <location filename="../../src/transfer/sets.cpp" line="234"/>
         <source>Programs could not be saved!</source>
         <translation>无法保存程序！</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="222"/>
+        <location filename="../../src/transfer/sets.cpp" line="226"/>
         <source>file could not be deleted!</source>
         <translation>无法删除文件！</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="228"/>
+        <location filename="../../src/transfer/sets.cpp" line="232"/>
         <source>could not delete folder!</source>
         <translation>无法删除文件夹！</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/sets.cpp" line="263"/>
+        <location filename="../../src/transfer/sets.cpp" line="267"/>
         <source>Can not delete %1 programs</source>
         <translation>无法删除 %1 程序</translation>
     </message>
@@ -513,56 +513,66 @@
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="140"/>
+        <source>The transfer could not start: the program&apos;s data folder %1 cannot be written. Please check its access rights and try again.</source>
+        <translation>无法开始传输：无法写入程序数据文件夹 %1。请检查其访问权限后重试。</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="145"/>
+        <source>The transfer could not start: another computer holds the transfer lock %1. If no transfer is running there, please remove this file and try again.</source>
+        <translation>无法开始传输：另一台计算机持有传输锁 %1。如果那里没有正在进行的传输，请删除此文件后重试。</translation>
+    </message>
+    <message>
+        <location filename="../../src/transfer/pipeline.cpp" line="150"/>
         <source>Another transfer is running. Please try again when it has finished.</source>
         <translation>另一个传输正在进行。请在其完成后重试。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="151"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="161"/>
         <source>The archive could not be written on this computer: the archive library is missing. Nothing was exported.</source>
         <translation>无法在此计算机上写入程序包：缺少归档库。未导出任何内容。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="155"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="165"/>
         <source>The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.</source>
         <translation>无法在此计算机上读取程序包：缺少归档库。已保留已加载的程序。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="168"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="178"/>
         <source>The archive is too large or holds too many files to be a program set. The loaded programs were kept.</source>
         <translation>程序包过大或包含的文件过多，不是有效的程序组。已保留已加载的程序。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="187"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="197"/>
         <source>Could not copy programs.qpk for selected device</source>
         <translation>无法从所选设备复制 programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="193"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="203"/>
         <source>Could not delete programs.qpk</source>
         <translation>无法删除 programs.qpk</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="208"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="218"/>
         <source>Could not delete import folder</source>
         <translation>无法删除导入文件夹</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="212"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="222"/>
         <source>The programs could not be unpacked completely (is the disk full?). The loaded programs were kept.</source>
         <translation>无法完整解压程序（磁盘是否已满？）。已保留已加载的程序。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="218"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="228"/>
         <source>The archive is damaged (it ends too early). The loaded programs were kept.</source>
         <translation>程序包已损坏（文件不完整）。已保留已加载的程序。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="221"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="231"/>
         <source>The archive is damaged or holds no programs. The loaded programs were kept.</source>
         <translation>程序包已损坏或不包含程序。已保留已加载的程序。</translation>
     </message>
     <message>
-        <location filename="../../src/transfer/pipeline.cpp" line="225"/>
+        <location filename="../../src/transfer/pipeline.cpp" line="235"/>
         <source>Files of the archive that are too large to be programs were skipped.</source>
         <translation>程序包中过大、不可能是程序的文件已被跳过。</translation>
     </message>

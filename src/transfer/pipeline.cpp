@@ -136,6 +136,16 @@ std::unique_ptr<TransferLock> T47progs::lockTransfers()
         showMessage(tr("The transfer could not start: transfer.lock in the program's data folder is not a lock "
                        "file and could not be removed. Please remove it and try again."),
                     ErrorMessage);
+    else if (lock->folderReadOnly())
+        showMessage(tr("The transfer could not start: the program's data folder %1 cannot be written. "
+                       "Please check its access rights and try again.")
+                        .arg(QDir::toNativeSeparators(userDataDir.absolutePath())),
+                    ErrorMessage);
+    else if (lock->heldByAnotherComputer())
+        showMessage(tr("The transfer could not start: another computer holds the transfer lock %1. "
+                       "If no transfer is running there, please remove this file and try again.")
+                        .arg(QDir::toNativeSeparators(QFileInfo(lock->fileName()).absoluteFilePath())),
+                    ErrorMessage);
     else if (lock->busy())
         showMessage(tr("Another transfer is running. Please try again when it has finished."), ErrorMessage);
     else

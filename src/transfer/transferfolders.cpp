@@ -2,15 +2,19 @@
 #include "app/diagnostics.h"
 #include "app/limits.h"
 
-#include "programs/safefile.h"
-
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <QThread>
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 QString stickFolder(const QString &root)
 {
@@ -177,75 +181,225 @@ namespace {
 // one without a readable owner for longer was left by a power cut or is not
 // a lock of this program.
 const qint64 FreshLockMs = 1000;
-// A lock file of this program holds a process id, a program name and a
-// host name: a few dozen bytes.
+// No transfer takes an hour: a lock of another computer that old was left
+// there (a power cut, a home folder carried to a new computer).
+const qint64 OtherComputerLockMs = 60 * 60 * 1000;
+// A lock file of this program holds a process id, a program name, a host
+// name, a machine id and a boot id: a few dozen bytes.
 const qint64 MaxLockFileSize = 4096;
 
-enum class LockPlace { Free, Held, Blocked };
-
-// True when the regular file at `path` names its owner on its first line:
-// a process id, as the lock file of a running transfer does.
-bool lockOwnerReadable(const QString &path)
+// What stands at a lock file's place, read in one go: its identity, and for
+// a regular file its age and first bytes, all of the one file read.
+struct LockEntry
 {
-    QFile file;
-    if (!openRegularFile(file, path))
-        return false;
-    const QByteArray head = file.read(MaxLockFileSize);
-    const int end = head.indexOf('\n');
-    if (end <= 0)
-        return false;
-    bool ok = false;
-    const qint64 pid = head.left(end).toLongLong(&ok);
-    return ok && pid > 0;
+    enum Kind { Missing, Folder, Other, File };
+    Kind kind = Missing;
+    FileIdentity identity;
+    qint64 ageMs = 0;
+    QByteArray head;
+};
+
+LockEntry readLockEntry(const QString &path)
+{
+    LockEntry entry;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0)
+        return entry;
+    entry.identity.known = true;
+    entry.identity.device = static_cast<quint64>(st.st_dev);
+    entry.identity.inode = static_cast<quint64>(st.st_ino);
+    if (S_ISDIR(st.st_mode)) {
+        entry.kind = LockEntry::Folder;
+        return entry;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        entry.kind = LockEntry::Other;
+        return entry;
+    }
+    entry.kind = LockEntry::File;
+    // The file read is the one judged: opened without following a link and
+    // without waiting for a FIFO's writer, and checked on the descriptor.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        entry.identity.known = false;   // changed since: judged again next time
+        return entry;
+    }
+    struct stat opened;
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != st.st_dev
+        || opened.st_ino != st.st_ino) {
+        ::close(fd);
+        entry.identity.known = false;
+        return entry;
+    }
+    const qint64 modified = qint64(opened.st_mtim.tv_sec) * 1000 + opened.st_mtim.tv_nsec / 1000000;
+    entry.ageMs = QDateTime::currentMSecsSinceEpoch() - modified;
+    char buffer[MaxLockFileSize];
+    qint64 length = 0;
+    while (length < MaxLockFileSize) {
+        const ssize_t got = ::read(fd, buffer + length, size_t(MaxLockFileSize - length));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        length += got;
+    }
+    ::close(fd);
+    entry.head = QByteArray(buffer, int(length));
+    return entry;
 }
 
-// Clears what stands at a lock file's place and is no lock of a transfer:
-// anything but a regular file (a link as itself, never what it points to;
-// a folder only when empty), and a lock file whose owner cannot be read.
-// Whether a lock with an owner is held, QLockFile decides (Held). Blocked:
-// something that is no lock could not be removed.
-LockPlace clearStaleLock(const QString &path)
+enum class Verdict {
+    Free,            // nothing there
+    Held,            // a lock whose owner may run: QLockFile decides
+    Stale,           // to be removed: no lock, or one whose owner has gone
+    OtherComputer,   // the lock of another computer, younger than any transfer
+};
+
+// The same computer as QLockFile tells it: the host name of the lock, or its
+// machine id where both it and this computer have one.
+bool lockOfThisComputer(const QList<QByteArray> &lines)
 {
-    struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return LockPlace::Free;
-    if (S_ISDIR(st.st_mode))
-        return QDir().rmdir(path) ? LockPlace::Free : LockPlace::Blocked;
-    if (!S_ISREG(st.st_mode))
-        return QFile::remove(path) ? LockPlace::Free : LockPlace::Blocked;
-    if (lockOwnerReadable(path))
-        return LockPlace::Held;
-    const qint64 age = QFileInfo(path).lastModified().msecsTo(QDateTime::currentDateTime());
-    if (qAbs(age) < FreshLockMs)
-        return LockPlace::Held;
-    return QFile::remove(path) ? LockPlace::Free : LockPlace::Blocked;
+    const QByteArray hostName = lines.value(2);
+    bool same = hostName.isEmpty() || QString::fromUtf8(hostName) == QSysInfo::machineHostName();
+    const QByteArray machineId = lines.value(3);
+    const QByteArray ownId = QSysInfo::machineUniqueId();
+    if (!machineId.isEmpty() && !ownId.isEmpty())
+        same = machineId == ownId;
+    return same;
+}
+
+// Judges what stands at a lock file's place. Anything but a regular file is
+// no lock (a link as itself, never what it points to); a file whose owner
+// cannot be read for longer than a moment neither. With `owners`, a lock of
+// this computer whose process has gone (or from before its last start) is
+// stale, and so is one of another computer older than any transfer.
+Verdict judgeLock(const LockEntry &entry, bool owners)
+{
+    if (entry.kind == LockEntry::Missing)
+        return Verdict::Free;
+    if (!entry.identity.known)
+        return Verdict::Held;
+    if (entry.kind != LockEntry::File)
+        return Verdict::Stale;
+    const QList<QByteArray> lines = entry.head.split('\n');
+    bool ok = false;
+    const qint64 pid = lines.size() > 1 ? lines.first().toLongLong(&ok) : 0;
+    if (!ok || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return qAbs(entry.ageMs) < FreshLockMs ? Verdict::Held : Verdict::Stale;
+    if (!owners)
+        return Verdict::Held;
+    if (!lockOfThisComputer(lines))
+        return entry.ageMs > OtherComputerLockMs ? Verdict::Stale : Verdict::OtherComputer;
+    const QByteArray bootId = lines.value(4);
+    if (!bootId.isEmpty() && bootId != QSysInfo::bootUniqueId())
+        return Verdict::Stale;
+    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+        return Verdict::Stale;
+    return Verdict::Held;
+}
+
+enum class Removal {
+    Done,        // gone, or changed since it was judged: judge again
+    Busy,        // another instance is removing it
+    ReadOnly,    // the folder cannot be written
+    Blocked,     // it could not be removed otherwise
+    NoLockFile,  // not even the removal lock can be made (a full disk)
+};
+
+// Removes the entry `judged` from `path` if it is still there and still
+// stale: the same file (device and inode) and judged the same way again.
+// Whatever stands there now and is another file, a new lock perhaps, stays.
+Removal removeIfStill(const QString &path, const LockEntry &judged, bool owners)
+{
+    const LockEntry now = readLockEntry(path);
+    if (now.kind == LockEntry::Missing || !(now.identity == judged.identity)
+        || judgeLock(now, owners) != Verdict::Stale)
+        return Removal::Done;
+    const QByteArray name = QFile::encodeName(path);
+    const int result = now.kind == LockEntry::Folder ? ::rmdir(name.constData()) : ::unlink(name.constData());
+    if (result == 0 || errno == ENOENT)
+        return Removal::Done;
+    if (errno == EACCES || errno == EPERM || errno == EROFS)
+        return Removal::ReadOnly;
+    return Removal::Blocked;
+}
+
+// Removes a stale lock under the removal lock "<lock>.rmlock", the lock
+// under which QLockFile removes stale locks too: one instance at a time
+// judges again and removes, so no instance removes the fresh lock that
+// another has just made in place of the stale one.
+Removal removeStaleLock(const QString &path, const LockEntry &judged)
+{
+    QLockFile removal(path + QStringLiteral(".rmlock"));
+    if (!removal.tryLock(0)) {
+        switch (removal.error()) {
+        case QLockFile::LockFailedError:
+            return Removal::Busy;
+        case QLockFile::PermissionError:
+            return Removal::ReadOnly;
+        default:
+            return Removal::NoLockFile;
+        }
+    }
+    return removeIfStill(path, judged, true);
 }
 
 } // namespace
 
 TransferLock::TransferLock(const QString &userData, int waitMs)
-    : lock(QDir(userData).filePath(QStringLiteral("transfer.lock")))
+    : path(QDir(userData).filePath(QStringLiteral("transfer.lock")))
+    , lock(path)
 {
-    // A lock is stale only when its process has gone, however long a
-    // transfer takes, or when it names no owner at all.
+    // A lock of this computer is stale only when its process has gone,
+    // however long a transfer takes, or when it names no owner at all.
     lock.setStaleLockTime(0);
-    const QString path = QDir(userData).filePath(QStringLiteral("transfer.lock"));
+    const QString removalPath = path + QStringLiteral(".rmlock");
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        // QLockFile reads a lock to judge it, and the file it uses while
-        // removing a stale one: neither may be a FIFO or an endless device.
-        const LockPlace place = clearStaleLock(path);
-        const LockPlace removal = clearStaleLock(path + QStringLiteral(".rmlock"));
-        if (place == LockPlace::Blocked || removal == LockPlace::Blocked) {
-            noLockFile = true;
+        // QLockFile reads the removal lock to judge it: it may be no FIFO
+        // or endless device. What is no lock there (anything but a regular
+        // file, or a file without an owner for longer than a moment) is
+        // cleared first, judged again and by identity, though no lock
+        // guards that place; a removal lock with an owner is QLockFile's
+        // to judge.
+        const LockEntry removalEntry = readLockEntry(removalPath);
+        if (judgeLock(removalEntry, false) == Verdict::Stale) {
+            const Removal cleared = removeIfStill(removalPath, removalEntry, false);
+            if (cleared == Removal::ReadOnly || cleared == Removal::Blocked) {
+                refusal = cleared == Removal::ReadOnly ? Refusal::ReadOnly : Refusal::Blocked;
+                return;
+            }
+        }
+        const LockEntry entry = readLockEntry(path);
+        const Verdict verdict = judgeLock(entry, true);
+        if (verdict == Verdict::Stale) {
+            switch (removeStaleLock(path, entry)) {
+            case Removal::ReadOnly:
+                refusal = Refusal::ReadOnly;
+                return;
+            case Removal::Blocked:
+                refusal = Refusal::Blocked;
+                return;
+            case Removal::NoLockFile:
+                return;
+            case Removal::Done:
+            case Removal::Busy:
+                break;
+            }
+        }
+        if (lock.tryLock(0))
+            return;
+        if (lock.error() == QLockFile::PermissionError) {
+            refusal = Refusal::ReadOnly;
             return;
         }
-        if (lock.tryLock(0) || lock.error() != QLockFile::LockFailedError)
+        if (lock.error() != QLockFile::LockFailedError)
             return;
         const qint64 left = waitMs - waited.elapsed();
         if (left <= 0) {
-            anotherTransfer = true;
+            refusal = verdict == Verdict::OtherComputer ? Refusal::OtherComputer : Refusal::Busy;
             return;
         }
         QThread::msleep(static_cast<unsigned long>(qMin<qint64>(left, 100)));

@@ -55,28 +55,44 @@ bool liesInTransferWorkFolder(const QString &file, const QString &userData);
 
 // The work folders and the work archive in the per-user data folder serve
 // one transfer at a time, of whichever instance of the program: an object
-// of this class holds the lock file "transfer.lock" there while it lives.
-// A transfer that finds the lock held waits up to `waitMs`, then gives up.
-// A lock whose owner cannot be read (an empty file left by a power cut) or
-// whose process has gone is stale and taken over; whatever else stands at
-// its place and is no regular file is removed (a link as itself, a folder
-// only when empty). Where no lock file can be made at all (a full disk, no
-// folder), the transfer goes on without it and meets that failure in its
-// own steps.
+// of this class holds the lock file "transfer.lock" there while it lives
+// (a QLockFile). A transfer that finds the lock held waits up to `waitMs`,
+// then gives up. A stale lock is taken over: one whose owner cannot be read
+// (an empty file left by a power cut), one of this computer whose process
+// has gone, one of another computer older than any transfer takes (an
+// hour); whatever else stands at its place and is no regular file is
+// removed (a link as itself, a folder only when empty). A stale lock is
+// removed under the removal lock "transfer.lock.rmlock" that QLockFile uses
+// too, and only when it is still the file judged (device and inode) and
+// still stale: of two instances that find it at once, one takes the lock.
+// Where no lock file can be made at all (a full disk, no folder), the
+// transfer goes on without it and meets that failure in its own steps.
 class TransferLock
 {
 public:
     explicit TransferLock(const QString &userData, int waitMs = 3000);
     // True when another transfer holds the lock: this one must touch nothing.
-    bool busy() const { return anotherTransfer; }
+    bool busy() const { return refusal == Refusal::Busy; }
     // True when something that is no lock stands at the lock file's place
     // and cannot be removed: no transfer may start.
-    bool blocked() const { return noLockFile; }
+    bool blocked() const { return refusal == Refusal::Blocked; }
+    // True when a process of another computer holds the lock, taken less
+    // than an hour ago: no transfer may start here.
+    bool heldByAnotherComputer() const { return refusal == Refusal::OtherComputer; }
+    // True when the data folder cannot be written: a stale lock cannot be
+    // removed, or no lock file can be made there. No transfer may start.
+    bool folderReadOnly() const { return refusal == Refusal::ReadOnly; }
+    // True when this transfer may start (with the lock, or without it where
+    // none can be made at all).
+    bool mayStart() const { return refusal == Refusal::None; }
+    // The lock file: "<userData>/transfer.lock".
+    QString fileName() const { return path; }
 
 private:
+    enum class Refusal { None, Busy, Blocked, OtherComputer, ReadOnly };
+    QString path;
     QLockFile lock;
-    bool anotherTransfer = false;
-    bool noLockFile = false;
+    Refusal refusal = Refusal::None;
 };
 
 #endif // TRANSFERFOLDERS_H
