@@ -157,14 +157,8 @@ bool readKelvaneFile(const QString &path, Program &out, QString *error)
     XmlShape shape;
     if (!withinXmlBounds(text, KelvaneFileBounds, error, &shape))
         return false;
-    // A text that the check followed to its end nests no deeper than it
-    // measured, so the parser's recursion is bounded however many elements
-    // it holds. Any other text goes the way of a program file, whose bounds
-    // do not rest on that reading.
     Program parsed;
-    const bool parsedWell = shape.followed ? parseMeasuredText(text, parsed, error)
-                                           : parseProgramText(text, parsed, error);
-    if (!parsedWell)
+    if (!parseCheckedText(text, shape, parsed, error))
         return false;
     out.swap(parsed);
     return true;
