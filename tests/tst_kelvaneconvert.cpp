@@ -310,6 +310,29 @@ private slots:
         }
     }
 
+    // Texts far longer than any real one are cut where they enter the
+    // program, at a character boundary: the program name (without its
+    // "#", in every localized name too), the group's material name and the
+    // pressure copied through.
+    void longTextsAreCut()
+    {
+        const QByteArray umlaut = "\xc3\xa4";
+        QByteArray text = "<root><data_class><data_list><data_class><data name=\"name\" value=\""
+                          + QByteArray(40000, 'm') + "\"/><data_list><data_class type=\"Cprogram\">"
+                          "<data name=\"name\" value=\"#" + umlaut.repeated(20000) + "\"/>"
+                          "<data name=\"vac_pressure\" value=\"" + QByteArray("&quot;").repeated(6000) + "\"/>"
+                          "</data_class></data_list></data_class></data_list></data_class></root>";
+        Program out[1];
+        QCOMPARE(convertKelvaneDocument(parsed(text), templateCopy(), out, 1).programs, 1);
+        const std::string name = umlaut.repeated(MaxTextValueBytes / 2).toStdString();
+        QCOMPARE(valueAt(out[0], progkey::DefaultName), name);
+        QCOMPARE(localizedEntries(out[0]).size(), std::size_t(7));
+        for (const Program *entry : localizedEntries(out[0]))
+            QCOMPARE(entryName(*entry), name);
+        QCOMPARE(valueAt(out[0], progkey::MatName), std::string(MaxTextValueBytes, 'm'));
+        QCOMPARE(valueAt(out[0], "CProgram.VacPeak.<xmlattr>.Pressure"), std::string(MaxTextValueBytes, '"'));
+    }
+
     // Each converted value is held only within the fixed range of its
     // window's box, never against the phases the import leaves as the
     // template has them (the first heating on at 900, the second heating

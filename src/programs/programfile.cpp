@@ -256,6 +256,7 @@ bool readProgramFile(const QString &path, Program &out, QString *error)
             *error = QStringLiteral("no CProgram element");
         return false;
     }
+    boundProgramTexts(parsed);
     out.swap(parsed);
     return true;
 }

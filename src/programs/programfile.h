@@ -60,7 +60,8 @@ bool parseCheckedText(const QByteArray &text, const XmlShape &shape, Program &ou
 // Reads and parses a program file. Returns false when it is not a regular
 // file (a folder, FIFO or device), cannot be opened, is not within
 // ProgramFileBounds, does not parse, or has no CProgram root element;
-// `out` is then unchanged.
+// `out` is then unchanged. What is read is held as boundProgramTexts() holds
+// it, so that the file written of it is always read back whole.
 bool readProgramFile(const QString &path, Program &out, QString *error = nullptr);
 
 // What readProgramFiles() made of one file.
