@@ -73,6 +73,10 @@ constexpr int LiftMax = 100;
 // stays within the bounds of a program file read (see below).
 constexpr int MaxTextValueBytes = 256;
 // Localized names kept of a program file read: seven are used, by position.
+// The writer's largest file of a program read so (every value at the limit,
+// each byte written as "&quot;", a Language on each name) has 100 attributes
+// on 40 elements and about 155 kB, within the program-file bounds below and
+// in programfile.h.
 constexpr int MaxLocalizedNames = 32;
 
 // ---- Files read as XML, counted before they are parsed
