@@ -301,9 +301,10 @@ int childFullDiskRewrite(const QString &mount)
     QFile::remove(mount + QStringLiteral("/filler"));
     say("again", w->writeProgramSet(false, set) ? 1 : 0);
     w->readProgramSet(set);
-    int renewed = 0;
+    int renewed = 0;   // the longer names, as the reader keeps them
     for (int k = 0; k < w->loadedCount; ++k)
-        renewed += valueAt(w->loadedPrograms[k], progkey::DefaultName).size() > 2000;
+        renewed += valueAt(w->loadedPrograms[k], progkey::DefaultName)
+                   == boundedText(std::string(2000, 'n') + std::to_string(k + 1));
     say("renewed", renewed);
     return 0;
 }

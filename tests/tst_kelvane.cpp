@@ -7,8 +7,11 @@
 #include "programs/programfile.h"
 
 #include "transfer/drives.h"
+#include "transfer/kelvaneconvert.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -252,6 +255,80 @@ private slots:
         QCOMPARE(k.answerer->texts,
                  QStringList{"The Kelvane file could not be read. The loaded programs were kept."});
         QVERIFY(k.loadedList() == before);
+    }
+
+    // Names far longer than any real one, as a file of the older line may
+    // hold them: the imported programs, saved as a set through the Save
+    // window, load back whole through the Load window.
+    void longNamesSaveAndLoadWhole_data()
+    {
+        QTest::addColumn<QByteArray>("name");   // as it stands in the file
+        QTest::newRow("40000 characters") << QByteArray(40000, 'n');
+        QTest::newRow("6000 quotes") << QByteArray("&quot;").repeated(6000);
+    }
+
+    void longNamesSaveAndLoadWhole()
+    {
+        QFETCH(QByteArray, name);
+        KelvaneImport k;
+        k.folders.writeFile(k.stick.root + "/long.kxf",
+                            "<root><data_class><data_list><data_class><data name=\"name\" value=\"Glass\"/>"
+                            "<data_list><data_class type=\"Cprogram\"><data name=\"name\" value=\"" + name + "\"/>"
+                            "</data_class><data_class type=\"Cprogram\"><data name=\"name\" value=\"After\"/>"
+                            "</data_class></data_list></data_class></data_list></data_class></root>");
+        k.importListed("long");
+        QCOMPARE(k.w->loadedCount, 2);
+        const std::vector<Program> imported(k.w->loadedPrograms, k.w->loadedPrograms + 2);
+        setEditList(*k.w, imported, 0);
+
+        k.w->saveAction->trigger();
+        QTest::keyClicks(k.w->setNameEdit, QStringLiteral("Long"));
+        QTest::mouseClick(findOkButton(k.w->saveWindow), Qt::LeftButton);
+        QVERIFY(!k.w->saveWindow->isVisible());
+        k.w->loadAction->trigger();
+        int row = 0;
+        while (row < k.w->loadSetTable->rowCount() && k.w->loadSetTable->item(row, 0)->text() != "Long")
+            ++row;
+        QVERIFY(row < k.w->loadSetTable->rowCount());
+        doubleClickCell(k.w->loadSetTable, row);
+        QCOMPARE(k.answerer->texts, QStringList());
+        QCOMPARE(k.w->loadedCount, 2);
+        QCOMPARE(programFileBytes(k.w->loadedPrograms[0]), programFileBytes(imported[0]));
+        QCOMPARE(valueAt(k.w->loadedPrograms[1], progkey::DefaultName), std::string("After"));
+    }
+
+    // A file of the greatest size whose program or material name fills it:
+    // the left table, and the window after a click on the program, are
+    // drawn at once.
+    void hugeNamesDrawAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("material");
+        QTest::addColumn<QByteArray>("name");
+        const QByteArray huge(MaxKelvaneFileSize - 4096, 'W');
+        QTest::newRow("program name") << QByteArray("Glass") << huge;
+        QTest::newRow("material name") << huge << QByteArray("Huge");
+    }
+
+    void hugeNamesDrawAtOnce()
+    {
+        QFETCH(QByteArray, material);
+        QFETCH(QByteArray, name);
+        KelvaneImport k;
+        k.folders.writeFile(k.stick.root + "/huge.kxf",
+                            "<root><data_class><data_list><data_class><data name=\"name\" value=\"" + material
+                                + "\"/><data_list><data_class type=\"Cprogram\"><data name=\"name\" value=\"" + name
+                                + "\"/></data_class></data_list></data_class></data_list></data_class></root>");
+        k.importListed("huge");
+        QCOMPARE(k.w->loadedCount, 1);
+        QElapsedTimer timer;
+        timer.start();
+        k.w->loadedTable->grab();
+        const qint64 table = timer.restart();
+        clickCell(k.w->loadedTable, 0);
+        k.w->grab();
+        const qint64 click = timer.elapsed();
+        QVERIFY2(table < 200 && click < 500,
+                 qPrintable(QStringLiteral("table %1 ms, click and window %2 ms").arg(table).arg(click)));
     }
 
     // Without a readable template nothing can be converted: the message

@@ -8,6 +8,7 @@
 #include "transfer/kelvaneconvert.h"
 
 #include <QtTest>
+#include <functional>
 #include <sys/stat.h>
 #include <vector>
 
@@ -187,9 +188,26 @@ private slots:
         QTest::addColumn<int>("programs");
         QTest::addColumn<int>("items");
         QTest::addColumn<int>("converted");
-        QTest::newRow("300 programs of 20 items") << 300 << 20 << 300;
-        QTest::newRow("320 programs of 20 items") << 320 << 20 << ListSlots;
-        QTest::newRow("305 programs of 60 items") << 305 << 60 << ListSlots;
+        QTest::addColumn<QByteArray>("doctype");   // after the XML declaration
+        QTest::addColumn<QByteArray>("end");       // after the document
+        QTest::newRow("300 programs of 20 items") << 300 << 20 << 300 << QByteArray() << QByteArray();
+        QTest::newRow("320 programs of 20 items") << 320 << 20 << ListSlots << QByteArray() << QByteArray();
+        QTest::newRow("305 programs of 60 items") << 305 << 60 << ListSlots << QByteArray() << QByteArray();
+        // A document type declaration and a NUL byte, which ends what the
+        // parser reads, as some files come.
+        const QByteArray doctype = "<!DOCTYPE root SYSTEM \"kxf.dtd\">\n";
+        QTest::newRow("280 programs of 60 items, a DOCTYPE")
+            << 280 << 60 << 280 << doctype << QByteArray();
+        QTest::newRow("280 programs of 60 items, a DOCTYPE and a NUL at the end")
+            << 280 << 60 << 280 << doctype << QByteArray(1, '\0');
+        QTest::newRow("280 programs of 60 items, a NUL and text after it")
+            << 280 << 60 << 280 << QByteArray() << QByteArray("\0<a><b><c> = = =", 17);
+        QTest::newRow("280 programs of 60 items, a DOCTYPE with an internal subset")
+            << 280 << 60 << 280
+            << QByteArray("<!DOCTYPE root [\n  <!ELEMENT root (data_class)>\n"
+                          "  <!ATTLIST data name CDATA #IMPLIED value CDATA \"<a>\">\n"
+                          "  <!-- <b><c> -->\n]>\n<!-- <d> -->\n")
+            << QByteArray();
     }
 
     void largeCollections()
@@ -197,8 +215,12 @@ private slots:
         QFETCH(int, programs);
         QFETCH(int, items);
         QFETCH(int, converted);
+        QFETCH(QByteArray, doctype);
+        QFETCH(QByteArray, end);
         QTemporaryDir dir;
-        const QByteArray text = kelvaneCollection(programs, items);
+        QByteArray text = kelvaneCollection(programs, items);
+        text.insert(text.indexOf('\n') + 1, doctype);
+        text += end;
         QVERIFY(text.size() > MaxProgramFileSize);
         const QString path = writeTemp(dir, text);
 
@@ -216,6 +238,99 @@ private slots:
         QCOMPARE(valueAt(last, progkey::DefaultName), "P" + std::to_string(converted));
         QCOMPARE(valueAt(last, progkey::MatName), "Material " + std::to_string((converted - 1) / 20));
         QCOMPARE(valueAt(last, progkey::Heat2BurnTemp), std::string("960"));
+    }
+
+    // What the check before parsing finds, read as the parser reads: a
+    // "<" in a comment, a declaration or a processing instruction is no
+    // element; a document type declaration, with or without an internal
+    // subset, is skipped; a NUL byte outside the elements ends the text.
+    // Where the check follows a text to its end, the parser reads it and
+    // builds as many elements and comments as the check counted.
+    void checkReadsAsTheParser_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("followed");
+        QTest::addColumn<int>("tags");         // elements and comments
+        QTest::addColumn<int>("attributes");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<int>("widest");
+        QTest::newRow("comment holding '<'")
+            << QByteArray("<root><!-- <a><b x=\"1\"><c> --><d x=\"1\"/></root>") << true << 3 << 1 << 2 << 1;
+        QTest::newRow("DOCTYPE after the declaration")
+            << QByteArray("<?xml version=\"1.0\"?>\n<!DOCTYPE root SYSTEM \"kxf.dtd\">\n<root a=\"1\" b=\"2\"/>")
+            << true << 1 << 2 << 1 << 2;
+        QTest::newRow("DOCTYPE with an internal subset")
+            << QByteArray("<!DOCTYPE root [ <!ELEMENT root (a)*> <!ATTLIST a x CDATA \"y>\"> [<z>] ]>"
+                          "<root><a x=\"1\"/></root>")
+            << true << 2 << 1 << 2 << 1;
+        QTest::newRow("other declaration")
+            << QByteArray("<!ELEMENT x <y>\n<root><a/></root>") << true << 2 << 0 << 2 << 0;
+        QTest::newRow("processing instruction holding '<'")
+            << QByteArray("<?pi <a><b> ?><root><?x <c> ?></root>") << true << 1 << 0 << 1 << 0;
+        QTest::newRow("CDATA holding '<'")
+            << QByteArray("<root><![CDATA[<a><b>]]></root>") << true << 1 << 0 << 1 << 0;
+        QTest::newRow("NUL after the document")
+            << QByteArray("<root><a/></root>\n\0<b x=\"1\"><b><b>", 34) << true << 2 << 0 << 2 << 0;
+        QTest::newRow("NUL inside an element")
+            << QByteArray("<root><a/>\0</root><b x=\"1\">", 27) << false << 2 << 0 << 2 << 0;
+        QTest::newRow("NUL in a comment")
+            << QByteArray("<root><!-- \0 --></root>", 23) << false << 2 << 0 << 1 << 0;
+        QTest::newRow("DOCTYPE without its end")
+            << QByteArray("<!DOCTYPE root [ <a> <b>") << false << 3 << 0 << 0 << 0;
+        QTest::newRow("comment without its end")
+            << QByteArray("<root><!-- <a> = </root>") << false << 3 << 1 << 1 << 0;
+    }
+
+    void checkReadsAsTheParser()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, followed);
+        QFETCH(int, tags);
+        QFETCH(int, attributes);
+        QFETCH(int, depth);
+        QFETCH(int, widest);
+        const XmlShape shape = measureXml(text);
+        QCOMPARE(shape.followed, followed);
+        QCOMPARE(shape.tags, tags);
+        QCOMPARE(shape.attributes, attributes);
+        QCOMPARE(shape.depth, depth);
+        QCOMPARE(shape.widestElement, widest);
+        Program doc;
+        QCOMPARE(parseProgramText(text, doc), followed);
+        if (followed) {
+            std::function<int(const Program &)> nodes = [&](const Program &node) {
+                int count = 0;
+                for (const auto &child : node) {
+                    if (child.first != "<xmlattr>")
+                        count += 1 + nodes(child.second);
+                }
+                return count;
+            };
+            QCOMPARE(nodes(doc), tags);
+        }
+    }
+
+    // Texts far longer than any real one are cut where they enter the
+    // program, at a character boundary: the program name (without its
+    // "#", in every localized name too), the group's material name and the
+    // pressure copied through.
+    void longTextsAreCut()
+    {
+        const QByteArray umlaut = "\xc3\xa4";
+        QByteArray text = "<root><data_class><data_list><data_class><data name=\"name\" value=\""
+                          + QByteArray(40000, 'm') + "\"/><data_list><data_class type=\"Cprogram\">"
+                          "<data name=\"name\" value=\"#" + umlaut.repeated(20000) + "\"/>"
+                          "<data name=\"vac_pressure\" value=\"" + QByteArray("&quot;").repeated(6000) + "\"/>"
+                          "</data_class></data_list></data_class></data_list></data_class></root>";
+        Program out[1];
+        QCOMPARE(convertKelvaneDocument(parsed(text), templateCopy(), out, 1).programs, 1);
+        const std::string name = umlaut.repeated(MaxTextValueBytes / 2).toStdString();
+        QCOMPARE(valueAt(out[0], progkey::DefaultName), name);
+        QCOMPARE(localizedEntries(out[0]).size(), std::size_t(7));
+        for (const Program *entry : localizedEntries(out[0]))
+            QCOMPARE(entryName(*entry), name);
+        QCOMPARE(valueAt(out[0], progkey::MatName), std::string(MaxTextValueBytes, 'm'));
+        QCOMPARE(valueAt(out[0], "CProgram.VacPeak.<xmlattr>.Pressure"), std::string(MaxTextValueBytes, '"'));
     }
 
     // Each converted value is held only within the fixed range of its

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -189,6 +190,102 @@ private slots:
         const auto entries = localizedEntries(back);
         QCOMPARE(static_cast<int>(entries.size()), children);
         QCOMPARE(entryName(*entries.back()), "N" + std::to_string(children));
+    }
+
+    // A file made by hand with many more localized names than the seven
+    // used, none with a Language: loaded, saved and loaded back whole.
+    void manyLocalizedNamesLoadBackWhole()
+    {
+        QByteArray names;
+        for (int k = 1; k <= 300; ++k)
+            names += "    <LocalizedName Name=\"N" + QByteArray::number(k) + "\" />\r\n";
+        QByteArray text = ExpectedFile;
+        const int from = text.indexOf("    <LocalizedName");
+        text.replace(from, text.indexOf("  </Identification>") - from, names);
+        QTemporaryDir set, saved;
+        writeBytes(set.filePath(programFileName(1)), text);
+
+        MessageAnswerer answerer;
+        w->readProgramSet(set.path());
+        QCOMPARE(w->loadedCount, 1);
+        w->editPrograms[0] = w->loadedPrograms[0];
+        w->editCount = 1;
+        QVERIFY(w->writeProgramSet(false, saved.path()));
+        w->readProgramSet(saved.path());
+        QCOMPARE(answerer.texts, QStringList());
+        QCOMPARE(w->loadedCount, 1);
+        QCOMPARE(displayName(w->loadedPrograms[0], 6), std::string("N7"));
+        QCOMPARE(programFileBytes(w->loadedPrograms[0]), programFileBytes(w->editPrograms[0]));
+    }
+
+    // A value longer than any real one is cut where it is read, at a
+    // character boundary, never inside a character of several bytes.
+    void longValuesAreCutWhereRead_data()
+    {
+        QTest::addColumn<QByteArray>("raw");   // as it stands in the file
+        QTest::addColumn<QByteArray>("kept");
+        const QByteArray two = "\xc3\xa4", three = "\xe7\x89\x99", four = "\xf0\x9f\x98\x80";
+        QTest::newRow("at the limit") << QByteArray(MaxTextValueBytes, 'x') << QByteArray(MaxTextValueBytes, 'x');
+        QTest::newRow("one byte more") << QByteArray(MaxTextValueBytes + 1, 'x') << QByteArray(MaxTextValueBytes, 'x');
+        QTest::newRow("10000 bytes") << QByteArray(10000, 'x') << QByteArray(MaxTextValueBytes, 'x');
+        QTest::newRow("quotes") << QByteArray("&quot;").repeated(1000) << QByteArray(MaxTextValueBytes, '"');
+        QTest::newRow("two-byte character across the limit")
+            << "a" + two.repeated(1000) << "a" + two.repeated((MaxTextValueBytes - 1) / 2);
+        QTest::newRow("three-byte characters") << three.repeated(1000) << three.repeated(MaxTextValueBytes / 3);
+        QTest::newRow("four-byte characters") << four.repeated(1000) << four.repeated(MaxTextValueBytes / 4);
+        QTest::newRow("four-byte character across the limit")
+            << "ab" + four.repeated(1000) << "ab" + four.repeated((MaxTextValueBytes - 2) / 4);
+    }
+
+    void longValuesAreCutWhereRead()
+    {
+        QFETCH(QByteArray, raw);
+        QFETCH(QByteArray, kept);
+        QTemporaryDir dir;
+        QByteArray text = ExpectedFile;
+        text.replace("Name=\"Tooth\"", "Name=\"" + raw + "\"");
+        text.replace("Temp=\"700\"", "Temp=\"" + raw + "\"");
+        writeBytes(dir.filePath("p.xml"), text);
+        Program p;
+        QVERIFY(readProgramFile(dir.filePath("p.xml"), p));
+        QCOMPARE(QByteArray::fromStdString(displayName(p, 1)), kept);
+        QCOMPARE(QByteArray::fromStdString(valueAt(p, progkey::CoolingTemp)), kept);
+        QCOMPARE(displayName(p, 2), std::string("\xe7\x89\x99\xe9\xbd\xbf"));
+    }
+
+    // The largest program the reader hands out: as many localized names as
+    // it keeps, each with a Language, and every value of the layout as long
+    // as it keeps, of the character the writer writes most widely. Written,
+    // it is within the bounds of a program file read and reads back equal.
+    void largestProgramReadIsWrittenReadably()
+    {
+        QByteArray names;
+        for (int k = 0; k < MaxLocalizedNames + 8; ++k)
+            names += "    <LocalizedName Language=\"x\" Name=\"x\" />\r\n";
+        QByteArray text = ExpectedFile;
+        const int from = text.indexOf("    <LocalizedName");
+        text.replace(from, text.indexOf("  </Identification>") - from, names);
+        text = QString::fromUtf8(text)
+                   .replace(QRegularExpression("=\"[^\"]*\""),
+                            "=\"" + QString("&quot;").repeated(MaxTextValueBytes + 8) + "\"")
+                   .toUtf8();
+        QVERIFY(text.size() <= MaxProgramFileSize);
+        QTemporaryDir dir;
+        writeBytes(dir.filePath("in.xml"), text);
+        Program p;
+        QVERIFY(readProgramFile(dir.filePath("in.xml"), p));
+        QCOMPARE(static_cast<int>(localizedEntries(p).size()), MaxLocalizedNames);
+
+        putValue(p, "CProgram.Identification.<xmlattr>.Changed", "true");   // as the writer writes it
+        const QByteArray written = programFileBytes(p);
+        QCOMPARE(written.count(QByteArray("&quot;").repeated(MaxTextValueBytes) + "\""), 4 + 3 + 2 * MaxLocalizedNames + 28);
+        QString error;
+        QVERIFY2(withinXmlBounds(written, ProgramFileBounds, &error), qPrintable(error));
+        writeBytes(dir.filePath("out.xml"), written);
+        Program back;
+        QVERIFY(readProgramFile(dir.filePath("out.xml"), back));
+        QCOMPARE(attributeValues(back), attributeValues(p));
+        QCOMPARE(programFileBytes(back), written);
     }
 
     void writesOneFilePerProgramOrPadsTo300_data()

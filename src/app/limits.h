@@ -64,6 +64,21 @@ constexpr int LongFormatAbove = 3450;
 // Highest lift position, in percent (the lowest is 0).
 constexpr int LiftMax = 100;
 
+// ---- Texts of a program
+
+// Bytes of one value that enters a program when a program file (or the
+// template) is read or a Kelvane file is converted, cut at a character
+// boundary: far more than any real value (the name and material boxes take
+// 20 and 9 characters), and little enough that a program the writer writes
+// stays within the bounds of a program file read (see below).
+constexpr int MaxTextValueBytes = 256;
+// Localized names kept of a program file read: seven are used, by position.
+// The writer's largest file of a program read so (every value at the limit,
+// each byte written as "&quot;", a Language on each name) has 100 attributes
+// on 40 elements and about 155 kB, within the program-file bounds below and
+// in programfile.h.
+constexpr int MaxLocalizedNames = 32;
+
 // ---- Files read as XML, counted before they are parsed
 
 // Program files (also the template): a real one has 15 elements and some 55

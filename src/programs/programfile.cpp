@@ -233,23 +233,30 @@ bool parseProgramText(const QByteArray &text, Program &out, QString *error)
     return true;
 }
 
+bool parseCheckedText(const QByteArray &text, const XmlShape &shape, Program &out, QString *error)
+{
+    return shape.followed ? parseMeasuredText(text, out, error) : parseProgramText(text, out, error);
+}
+
 bool readProgramFile(const QString &path, Program &out, QString *error)
 {
     QByteArray text;
     if (!readRegularFile(path, MaxProgramFileSize, text, error))
         return false;
-    if (!withinXmlBounds(text, ProgramFileBounds, error))
+    XmlShape shape;
+    if (!withinXmlBounds(text, ProgramFileBounds, error, &shape))
         return false;
     // A file that parses but holds no program (an empty or truncated file,
     // some other XML document) counts as unparsable.
     Program parsed;
-    if (!parseProgramText(text, parsed, error))
+    if (!parseCheckedText(text, shape, parsed, error))
         return false;
     if (!parsed.get_child_optional("CProgram")) {
         if (error)
             *error = QStringLiteral("no CProgram element");
         return false;
     }
+    boundProgramTexts(parsed);
     out.swap(parsed);
     return true;
 }

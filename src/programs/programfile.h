@@ -51,10 +51,17 @@ bool parseProgramText(const QByteArray &text, Program &out, QString *error = nul
 // MaxProgramFileDepth. A deeper tree is refused all the same.
 bool parseMeasuredText(const QByteArray &text, Program &out, QString *error = nullptr);
 
+// Parses a text that is within the bounds of its kind of file, `shape` being
+// what the check found: a text that the check followed to its end nests no
+// deeper than measured and is parsed on the calling thread's stack however
+// many elements it holds; any other text as parseProgramText() parses it.
+bool parseCheckedText(const QByteArray &text, const XmlShape &shape, Program &out, QString *error = nullptr);
+
 // Reads and parses a program file. Returns false when it is not a regular
 // file (a folder, FIFO or device), cannot be opened, is not within
 // ProgramFileBounds, does not parse, or has no CProgram root element;
-// `out` is then unchanged.
+// `out` is then unchanged. What is read is held as boundProgramTexts() holds
+// it, so that the file written of it is always read back whole.
 bool readProgramFile(const QString &path, Program &out, QString *error = nullptr);
 
 // What readProgramFiles() made of one file.

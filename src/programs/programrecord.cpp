@@ -115,6 +115,44 @@ void putSwitch(Program &p, const char *key, bool on)
     putValue(p, key, on ? "true" : "false");
 }
 
+std::string boundedText(const std::string &text)
+{
+    const std::size_t limit = static_cast<std::size_t>(MaxTextValueBytes);
+    if (text.size() <= limit)
+        return text;
+    // Back from the first byte left out over the continuation bytes (10xxxxxx)
+    // of the character it belongs to, at most the three of a character.
+    std::size_t cut = limit;
+    for (int k = 0; k < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++k)
+        --cut;
+    return text.substr(0, cut);
+}
+
+// Cuts the data of `node` and of everything below it. The recursion is as
+// deep as the tree, which a reader has bounded.
+static void boundValues(Program &node)
+{
+    if (node.data().size() > static_cast<std::size_t>(MaxTextValueBytes))
+        node.data() = boundedText(node.data());
+    for (auto &child : node)
+        boundValues(child.second);
+}
+
+void boundProgramTexts(Program &p)
+{
+    boundValues(p);
+    Program *ident = const_cast<Program *>(findNode(p, progkey::Identification));
+    if (!ident)
+        return;
+    int kept = 0;
+    for (auto it = ident->begin(); it != ident->end();) {
+        if (it->first == "LocalizedName" && kept++ >= MaxLocalizedNames)
+            it = ident->erase(it);
+        else
+            ++it;
+    }
+}
+
 std::vector<Program *> localizedEntries(Program &p)
 {
     std::vector<Program *> entries;

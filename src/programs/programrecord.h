@@ -66,6 +66,15 @@ void putValue(Program &p, const char *key, const std::string &value);
 void putNumber(Program &p, const char *key, int value);
 void putSwitch(Program &p, const char *key, bool on);
 
+// The text cut to at most MaxTextValueBytes bytes (limits.h) at a character
+// boundary of UTF-8: a character of several bytes that does not fit whole is
+// left out whole. A text within the limit is returned as it is.
+std::string boundedText(const std::string &text);
+// What a program read from a file keeps: every value cut by boundedText(),
+// and the first MaxLocalizedNames localized names (the others are removed).
+// The writer's file of such a program stays within what the reader reads.
+void boundProgramTexts(Program &p);
+
 // The localized-name children: the LocalizedName children of
 // CProgram.Identification in file order (its attribute child and comments are
 // no names). Empty when Identification is missing.

@@ -1,6 +1,7 @@
 #include "programs/xmlbounds.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -20,73 +21,77 @@ bool isAttributeNameChar(char c)
     return isNameChar(c) && c != '<' && c != '=' && c != '!';
 }
 
+// The length of the text that the parser reads: it reads the text as a
+// NUL-terminated string, so a NUL byte ends it.
+int parsedLength(const QByteArray &text)
+{
+    const void *nul = std::memchr(text.constData(), '\0', static_cast<size_t>(text.size()));
+    return nul ? static_cast<int>(static_cast<const char *>(nul) - text.constData()) : text.size();
+}
+
+// Reads the text as the parser reads it (Boost.PropertyTree's reader with
+// flags 0: comments kept, declarations, document types and processing
+// instructions skipped), up to the end of what it reads.
 class Scanner
 {
 public:
-    explicit Scanner(const QByteArray &text) : text(text), p(text.constData()), n(text.size()) {}
+    // What a "<" that is no end tag begins: an element without content
+    // ("/>"), the start tag of an element whose content runs up to its end
+    // tag, or something else.
+    enum class Node { Empty, Opened, Other };
 
-    // Reads the markup; returns false where it stops before the end.
+    explicit Scanner(const QByteArray &text) : p(text.constData()), n(parsedLength(text)) {}
+
+    // Reads the markup; returns false where the parser would stop with an
+    // error.
     bool read(XmlShape &shape)
     {
         int depth = 0;
-        if (n >= 3 && p[0] == '\xEF' && p[1] == '\xBB' && p[2] == '\xBF')
+        if (ch(0) == '\xEF' && ch(1) == '\xBB' && ch(2) == '\xBF')
             i = 3;
-        while (i < n) {
+        for (;;) {
+            if (i >= n)
+                return depth == 0;   // the end of the text; within an element an error
             const char c = p[i];
-            if (c == '\0')
-                return false;
             if (c != '<') {
                 if (depth == 0 && !isSpace(c))
                     return false;   // text outside the document's elements
                 ++i;
                 continue;
             }
-            if (at("</")) {
-                if (depth == 0)
-                    return false;
+            if (ch(i + 1) == '/' && depth > 0) {
                 i += 2;
                 skipWhile(isNameChar);
                 skipWhile(isSpace);
                 if (!take('>'))
                     return false;
                 --depth;
-            } else if (at("<?")) {
-                if (!skipPast(i + 2, "?>"))
-                    return false;
-            } else if (at("<!--")) {
-                if (!skipPast(i + 4, "-->"))
-                    return false;
-            } else if (at("<![CDATA[")) {
-                if (!skipPast(i + 9, "]]>"))
-                    return false;
-            } else if (at("<!")) {
-                return false;   // a document type or other declaration
-            } else {
-                ++i;
-                if (!readElement(shape))
-                    return false;
-                shape.depth = std::max(shape.depth, depth + 1);
-                if (take('>'))
-                    ++depth;
-                else if (!(take('/') && take('>')))
-                    return false;
+                continue;
             }
+            ++i;
+            Node node = Node::Other;
+            if (!readNode(shape, node))
+                return false;
+            if (node != Node::Other)
+                shape.depth = std::max(shape.depth, depth + 1);
+            if (node == Node::Opened)
+                ++depth;
         }
-        return depth == 0;
     }
 
 private:
-    bool at(const char *s) const
+    char ch(int k) const { return k < n ? p[k] : '\0'; }
+    bool at(int from, const char *s) const
     {
         for (int k = 0; s[k]; ++k) {
-            if (i + k >= n || p[i + k] != s[k])
+            if (ch(from + k) != s[k])
                 return false;
         }
         return true;
     }
     bool take(char c)
     {
-        if (i < n && p[i] == c) {
+        if (ch(i) == c) {
             ++i;
             return true;
         }
@@ -97,12 +102,82 @@ private:
         while (i < n && pred(p[i]))
             ++i;
     }
-    bool skipPast(int from, const char *end)
+    // Moves past the first `end` from `i` on; false when the text has none.
+    bool skipPast(const char *end)
     {
-        const int found = text.indexOf(end, from);
-        if (found < 0)
+        const int length = static_cast<int>(qstrlen(end));
+        for (; i + length <= n; ++i) {
+            if (p[i] == end[0] && at(i, end)) {
+                i += length;
+                return true;
+            }
+        }
+        return false;
+    }
+    bool skipTo(char c)
+    {
+        while (i < n && p[i] != c)
+            ++i;
+        return take(c);
+    }
+
+    bool readNode(XmlShape &shape, Node &node)
+    {
+        if (ch(i) == '?') {
+            // An XML declaration or a processing instruction, up to "?>".
+            ++i;
+            return skipPast("?>");
+        }
+        if (ch(i) == '!') {
+            if (at(i + 1, "--")) {
+                i += 3;
+                if (!skipPast("-->"))
+                    return false;
+                ++shape.tags;   // a comment is kept in the tree
+                return true;
+            }
+            if (at(i + 1, "[CDATA[")) {
+                i += 8;
+                return skipPast("]]>");
+            }
+            if (at(i + 1, "DOCTYPE") && isSpace(ch(i + 8))) {
+                i += 9;
+                return skipDocumentType();
+            }
+            // Any other declaration, up to the first ">".
+            ++i;
+            return skipTo('>');
+        }
+        if (!readElement(shape))
             return false;
-        i = found + static_cast<int>(qstrlen(end));
+        ++shape.tags;
+        if (take('>')) {
+            node = Node::Opened;
+            return true;
+        }
+        node = Node::Empty;
+        return take('/') && take('>');
+    }
+
+    // A document type declaration up to its ">", its internal subset in
+    // brackets, however nested, included.
+    bool skipDocumentType()
+    {
+        while (ch(i) != '>') {
+            if (i >= n)
+                return false;
+            if (p[i++] != '[')
+                continue;
+            for (int level = 1; level > 0; ++i) {
+                if (i >= n)
+                    return false;
+                if (p[i] == '[')
+                    ++level;
+                else if (p[i] == ']')
+                    --level;
+            }
+        }
+        ++i;
         return true;
     }
 
@@ -121,15 +196,11 @@ private:
             if (!take('='))
                 return false;
             skipWhile(isSpace);
-            if (i >= n || (p[i] != '"' && p[i] != '\''))
+            const char quote = ch(i);
+            if (quote != '"' && quote != '\'')
                 return false;
-            const char quote = p[i++];
-            while (i < n && p[i] != quote) {
-                if (p[i] == '\0')
-                    return false;
-                ++i;
-            }
-            if (!take(quote))
+            ++i;
+            if (!skipTo(quote))
                 return false;
             shape.widestElement = std::max(shape.widestElement, ++attributes);
             ++shape.attributes;
@@ -138,7 +209,6 @@ private:
         return true;
     }
 
-    const QByteArray &text;
     const char *p;
     const int n;
     int i = 0;
@@ -150,7 +220,7 @@ int openingTagBound(const QByteArray &text)
 {
     int bound = 0;
     const char *p = text.constData();
-    const int n = text.size();
+    const int n = parsedLength(text);
     for (int i = 0; i < n; ++i) {
         if (p[i] == '<' && (i + 1 >= n || p[i + 1] != '/'))
             ++bound;
@@ -163,9 +233,10 @@ XmlShape measureXml(const QByteArray &text)
     XmlShape shape;
     Scanner scanner(text);
     shape.followed = scanner.read(shape);
-    shape.tags = openingTagBound(text);
-    if (!shape.followed)
-        shape.attributes = text.count('=');
+    if (!shape.followed) {
+        shape.tags = openingTagBound(text);
+        shape.attributes = static_cast<int>(std::count(text.constData(), text.constData() + parsedLength(text), '='));
+    }
     return shape;
 }
 

@@ -19,15 +19,18 @@ struct XmlBounds
 
 // What the pass found in a text.
 //
-// `tags` is an upper bound that no markup can lower: every "<" that is not
-// the start of an end tag. `depth`, `widestElement` and `attributes` come from
-// reading the markup as the parser reads it (its names, quotes, comments,
-// CDATA sections and processing instructions); `followed` is true when that
-// reading went through to the end with every element closed. Otherwise the
-// reading stopped at something it does not take for well-formed markup (a
-// declaration, a broken tag, a NUL byte): the depth and width are then those
-// of the text before it, and `attributes` counts every "=" of the text, as
-// many as the parser could take for attributes.
+// The pass reads the text as the parser reads it: its names, quotes,
+// comments, CDATA sections, processing instructions, declarations and
+// document type declarations (an internal subset in brackets included), and
+// a NUL byte, at which the parser's text ends. `followed` is true when that
+// reading went through to the end with every element closed, as far as the
+// parser reads; `tags` then counts the elements and comments (what the
+// parser keeps in the tree), `attributes` the attributes, `depth` the
+// element nesting and `widestElement` the attributes of the widest element.
+// Otherwise the reading stopped where the parser stops with an error: the
+// depth and width are then those of the text before it, `tags` is
+// openingTagBound() and `attributes` counts every "=" of the text before its
+// first NUL byte, as many as the parser could take for attributes.
 struct XmlShape
 {
     int tags = 0;
@@ -38,11 +41,11 @@ struct XmlShape
 };
 
 // An upper bound of the element nesting that the XML parser can reach in a
-// text: every "<" that is not the start of an end tag counts as one level,
-// and nothing ever counts down. Comments, declarations, quoted values and
-// end tags are deliberately not recognised: a scan that imitates the
-// parser's tokenizer can be misled into counting fewer levels than the
-// parser recurses, while this one can only count too many.
+// text: every "<" before the first NUL byte (where the parser's text ends)
+// that is not the start of an end tag counts as one level, and nothing ever
+// counts down. Comments, declarations, quoted values and end tags are
+// deliberately not recognised: it holds for a text that the pass above does
+// not follow to its end.
 int openingTagBound(const QByteArray &text);
 
 // The pass itself: linear in the size of the text.

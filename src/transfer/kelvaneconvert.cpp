@@ -11,7 +11,7 @@ namespace {
 
 // Number: the number that the text begins with, held by holdConvertedValues();
 // Lift: convertKelvaneLift(); Switch: "true" for exactly "1"; Text: the text
-// as written.
+// as written, cut by boundedText().
 enum class Conversion { Number, Lift, Switch, Text };
 
 struct MappedItem
@@ -111,7 +111,7 @@ void holdConvertedValues(Program &p)
 void applyItem(Program &program, const std::string &name, const std::string &value)
 {
     if (name == "name") {
-        const std::string shown = withoutOneHash(value);
+        const std::string shown = boundedText(withoutOneHash(value));
         putValue(program, progkey::DefaultName, shown);
         for (Program *entry : localizedEntries(program))
             setEntryName(*entry, shown);
@@ -125,7 +125,7 @@ void applyItem(Program &program, const std::string &name, const std::string &val
             return;
         }
         if (item.conversion == Conversion::Text) {
-            putValue(program, item.key, value);
+            putValue(program, item.key, boundedText(value));
             return;
         }
         // A value that is no number keeps the template's.
@@ -157,14 +157,8 @@ bool readKelvaneFile(const QString &path, Program &out, QString *error)
     XmlShape shape;
     if (!withinXmlBounds(text, KelvaneFileBounds, error, &shape))
         return false;
-    // A text that the check followed to its end nests no deeper than it
-    // measured, so the parser's recursion is bounded however many elements
-    // it holds. Any other text goes the way of a program file, whose bounds
-    // do not rest on that reading.
     Program parsed;
-    const bool parsedWell = shape.followed ? parseMeasuredText(text, parsed, error)
-                                           : parseProgramText(text, parsed, error);
-    if (!parsedWell)
+    if (!parseCheckedText(text, shape, parsed, error))
         return false;
     out.swap(parsed);
     return true;
@@ -189,7 +183,7 @@ KelvaneConversion convertKelvaneDocument(const Program &document, const Program 
             if (child.first == "data") {
                 const Program *value = attributeNode(child.second, "value");
                 if (attributeIs(child.second, "name", "name") && value)
-                    material = withoutOneHash(value->data());
+                    material = boundedText(withoutOneHash(value->data()));
             } else if (child.first == "data_list") {
                 for (const auto &entry : child.second) {
                     if (entry.first != "data_class" || !attributeIs(entry.second, "type", "Cprogram"))

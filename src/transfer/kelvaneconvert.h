@@ -52,7 +52,9 @@ struct KelvaneConversion
 // Converts the programs of a parsed document into out[0..capacity-1], each
 // built from `templ`. Every converted number is held within the fixed range
 // of its window's box (limits.h); a value that is no number keeps the
-// template's; the vacuum pressure is copied as written.
+// template's; the vacuum pressure is copied as written. The texts (program
+// and material names, the pressure) are cut by boundedText(), as those of a
+// program file read are.
 KelvaneConversion convertKelvaneDocument(const Program &document, const Program &templ,
                                          Program *out, int capacity);
 
