@@ -82,17 +82,26 @@ struct FileIdentity
     }
 };
 
+#ifndef Q_OS_WIN
+// The identity of the file that `status` describes.
+FileIdentity identityOf(const struct stat &status)
+{
+    FileIdentity identity;
+    identity.known = true;
+    identity.device = static_cast<quint64>(status.st_dev);
+    identity.inode = static_cast<quint64>(status.st_ino);
+    return identity;
+}
+#endif
+
 // The identity of the directory entry `path` itself (a link is not followed).
 FileIdentity identityOf(const QString &path)
 {
     FileIdentity identity;
 #ifndef Q_OS_WIN
     struct stat status;
-    if (::lstat(QFile::encodeName(path).constData(), &status) == 0) {
-        identity.known = true;
-        identity.device = static_cast<quint64>(status.st_dev);
-        identity.inode = static_cast<quint64>(status.st_ino);
-    }
+    if (::lstat(QFile::encodeName(path).constData(), &status) == 0)
+        identity = identityOf(status);
 #else
     Q_UNUSED(path);
 #endif
@@ -206,9 +215,7 @@ LockEntry readLockEntry(const QString &path)
     struct stat st;
     if (::lstat(name.constData(), &st) != 0)
         return entry;
-    entry.identity.known = true;
-    entry.identity.device = static_cast<quint64>(st.st_dev);
-    entry.identity.inode = static_cast<quint64>(st.st_ino);
+    entry.identity = identityOf(st);
     if (S_ISDIR(st.st_mode)) {
         entry.kind = LockEntry::Folder;
         return entry;
@@ -226,8 +233,7 @@ LockEntry readLockEntry(const QString &path)
         return entry;
     }
     struct stat opened;
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != st.st_dev
-        || opened.st_ino != st.st_ino) {
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || !(identityOf(opened) == entry.identity)) {
         ::close(fd);
         entry.identity.known = false;
         return entry;
