@@ -42,6 +42,9 @@ namespace {
 
 long stopAt = 0;
 long changesMade = 0;
+// Set, the file system cannot exchange two folders in one step (as a
+// network share, ecryptfs or exFAT cannot).
+bool refuseExchange = false;
 
 template <typename Function>
 Function nextDefinition(const char *name)
@@ -76,6 +79,10 @@ int renameat(int fromDir, const char *from, int toDir, const char *to) noexcept
 int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned int flags) noexcept
 {
     countChange();
+    if (refuseExchange && (flags & RENAME_EXCHANGE) != 0) {
+        errno = EINVAL;
+        return -1;
+    }
     static const auto next =
         nextDefinition<int (*)(int, const char *, int, const char *, unsigned int)>("renameat2");
     return next(fromDir, from, toDir, to, flags);
@@ -358,8 +365,9 @@ int childFullDiskSave(const QString &mount)
 // the parent, the set "Kiln" there already), stopped dead before the
 // `stop`-th change of a name in a folder; a stop beyond the last change lets
 // the save finish.
-int childStoppedSave(long stop)
+int childStoppedSave(long stop, bool exchange)
 {
+    refuseExchange = !exchange;
     MessageAnswerer answerer;
     auto w = openMainWindow();
     std::vector<Program> programs;
@@ -615,7 +623,7 @@ int childMain(const QStringList &args)
     if (mode == QLatin1String("oddlock"))
         return childOddLock(args.value(1));
     if (mode == QLatin1String("stopped-save"))
-        return childStoppedSave(args.value(1).toLong());
+        return childStoppedSave(args.value(1).toLong(), args.value(2) != QLatin1String("no-exchange"));
     if (mode == QLatin1String("racelock"))
         return childRaceLock(args.value(1));
     if (mode == QLatin1String("readonly"))

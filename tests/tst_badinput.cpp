@@ -758,25 +758,41 @@ void BadInputTest::fullDiskSaveOverASetKeepsItWhole()
 // some moment: the set folder holds the whole old set or the whole new one,
 // and the next start leaves nothing of the save beside the sets and every
 // entry of the user's in the set folder. The save makes 300 renames to write
-// the new set, then moves the user's 5 entries aside, exchanges the folders,
-// and removes the 300 old program files and their folder.
+// the new set, then moves the user's 5 entries into it, exchanges the
+// folders, removes the 300 old program files and their folder, and last the
+// save's mark. Where the file system cannot exchange two folders (the
+// exchange is refused), the old folder is set aside and the new one renamed
+// into its place instead: two renames after the refused exchange.
 void BadInputTest::saveStoppedPartWayLeavesOneWholeSet_data()
 {
     QTest::addColumn<int>("stop");   // the change of a name that does not happen
-    QTest::addColumn<QString>("set");   // the set there after the stop
-    QTest::newRow("while the new set is written") << 150 << "old";
-    QTest::newRow("at the first move of the user's entries") << 301 << "old";
-    QTest::newRow("amid the moves") << 303 << "old";
-    QTest::newRow("just before the exchange") << 306 << "old";
-    QTest::newRow("just after the exchange") << 307 << "new";
-    QTest::newRow("amid the removal of the old set") << 450 << "new";
-    QTest::newRow("before the old folder goes") << 607 << "new";
-    QTest::newRow("not stopped") << 100000 << "new";
+    QTest::addColumn<bool>("exchange");   // whether the file system can exchange folders
+    QTest::addColumn<QString>("set");   // the set there after the stop (and the next start)
+    QTest::newRow("while the new set is written") << 150 << true << "old";
+    QTest::newRow("at the first move of the user's entries") << 301 << true << "old";
+    QTest::newRow("amid the moves") << 303 << true << "old";
+    QTest::newRow("just before the exchange") << 306 << true << "old";
+    QTest::newRow("just after the exchange") << 307 << true << "new";
+    QTest::newRow("amid the removal of the old set") << 450 << true << "new";
+    QTest::newRow("before the old folder goes") << 607 << true << "new";
+    QTest::newRow("before the mark goes") << 608 << true << "new";
+    QTest::newRow("not stopped") << 100000 << true << "new";
+    QTest::newRow("no exchange: while the new set is written") << 150 << false << "old";
+    QTest::newRow("no exchange: amid the moves") << 303 << false << "old";
+    QTest::newRow("no exchange: before the exchange is refused") << 306 << false << "old";
+    QTest::newRow("no exchange: before the old folder is set aside") << 307 << false << "old";
+    QTest::newRow("no exchange: set aside, the new one not yet in place") << 308 << false << "old at the next start";
+    QTest::newRow("no exchange: just after the new one took its place") << 309 << false << "new";
+    QTest::newRow("no exchange: amid the removal of the old set") << 450 << false << "new";
+    QTest::newRow("no exchange: before the old folder goes") << 609 << false << "new";
+    QTest::newRow("no exchange: before the mark goes") << 610 << false << "new";
+    QTest::newRow("no exchange: not stopped") << 100000 << false << "new";
 }
 
 void BadInputTest::saveStoppedPartWayLeavesOneWholeSet()
 {
     QFETCH(int, stop);
+    QFETCH(bool, exchange);
     QFETCH(QString, set);
     QTemporaryDir dir;
     const QString start = dir.filePath(QStringLiteral("start"));
@@ -796,11 +812,20 @@ void BadInputTest::saveStoppedPartWayLeavesOneWholeSet()
     for (auto it = users.cbegin(); it != users.cend(); ++it)
         writeTestFile(kiln + QLatin1Char('/') + it.key(), it.value());
 
-    const ChildResult saving = runChild({"stopped-save", QString::number(stop)}, start, home);
+    const ChildResult saving = runChild(
+        {"stopped-save", QString::number(stop), exchange ? "exchange" : "no-exchange"}, start, home);
     QVERIFY2(saving.finished, saving.report().constData());
-    if (stop == 100000)
+    if (stop == 100000) {
         QVERIFY2(saving.ran() && saving.number("saved") == 1, saving.report().constData());
-    QCOMPARE(wholeSetIn(kiln), set);
+        QCOMPARE(saving.number("changes"), exchange ? 608 : 610);
+    }
+    // Set aside, the old set is missing until the next start brings it back.
+    if (set.endsWith(QLatin1String(" at the next start"))) {
+        QVERIFY(!QFileInfo::exists(kiln));
+        set = set.section(QLatin1Char(' '), 0, 0);
+    } else {
+        QCOMPARE(wholeSetIn(kiln), set);
+    }
 
     const ChildResult next = runChild({"start"}, start, home);
     QVERIFY2(next.ran(), next.report().constData());
