@@ -265,6 +265,8 @@ private slots:
     void fullDiskSaveOverASetKeepsItWhole();
     void saveStoppedPartWayLeavesOneWholeSet_data();
     void saveStoppedPartWayLeavesOneWholeSet();
+    void loadDuringASaveReadsOneSet_data();
+    void loadDuringASaveReadsOneSet();
     void fullDiskFirstRunCopiesAgainLater_data();
     void fullDiskFirstRunCopiesAgainLater();
     void fullDiskCloseKeepsStateFiles();
@@ -834,6 +836,43 @@ void BadInputTest::saveStoppedPartWayLeavesOneWholeSet()
              QStringList{"Kiln"});
     for (auto it = users.cbegin(); it != users.cend(); ++it)
         QCOMPARE(TestFolders::readFile(kiln + QLatin1Char('/') + it.key()), it.value());
+}
+
+// A Load of a set of 300 programs, read slowly, while another instance saves
+// 300 new programs over it or the set is deleted: the loaded list holds the
+// whole old set, the whole new one, or (the set gone) nothing, never a mix.
+void BadInputTest::loadDuringASaveReadsOneSet_data()
+{
+    QTest::addColumn<QString>("change");   // what the other instance does
+    QTest::addColumn<int>("at");   // after how many files opened by the reader
+    QTest::addColumn<int>("loaded");   // programs of the new set loaded
+    QTest::newRow("a save after the first file") << "exchange" << 1 << 300;
+    QTest::newRow("a save amid the files") << "exchange" << 150 << 300;
+    QTest::newRow("a save without exchange amid the files") << "no-exchange" << 150 << 300;
+    QTest::newRow("the set deleted amid the files") << "delete" << 150 << 0;
+}
+
+void BadInputTest::loadDuringASaveReadsOneSet()
+{
+    QFETCH(QString, change);
+    QFETCH(int, at);
+    QFETCH(int, loaded);
+    QTemporaryDir dir;
+    const QString start = dir.filePath(QStringLiteral("start"));
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString userData = home + QStringLiteral("/AppData/Local/t47tool_data");
+    copyTree(builtDataDir(), start + QStringLiteral("/data"));
+    writeTestFile(userData + QStringLiteral("/version.txt"), "v1.0.8\r\n");
+    for (int k = 1; k <= 300; ++k)
+        writeTestFile(userData + QStringLiteral("/programs/Kiln/") + programFileName(k),
+                      validProgram("old " + std::to_string(k)));
+
+    const ChildResult child = runChild({"load-during-change", change, QString::number(at)}, start, home);
+    QVERIFY2(child.ran() && child.number("acted") == 1, child.report().constData());
+    QCOMPARE(child.number("loaded"), loaded);
+    QCOMPARE(child.number("new"), loaded);
+    QCOMPARE(child.value("source"), QStringLiteral("Kiln"));
+    QCOMPARE(child.number("messages"), 0);
 }
 
 void BadInputTest::fullDiskFirstRunCopiesAgainLater_data()
