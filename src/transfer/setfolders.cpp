@@ -2,6 +2,7 @@
 #include "app/diagnostics.h"
 #include "programs/programfile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +29,9 @@ const char MarkHeader[] = "t47 save\n";
 // A mark holds its header and a set name, which the file system holds to
 // 255 bytes.
 const qint64 MaxMarkSize = 1024;
+// Seconds after which a mark that cannot be locked is taken for one that a
+// stopped save left.
+const qint64 UnlockedMarkAge = 60 * 60;
 
 // True for the names the program gives the files of a set ("pro_001.xml",
 // ... "pro_1000.xml"): the only files of a set folder that a save replaces.
@@ -513,8 +517,14 @@ void clearInterruptedSaves(const QString &library)
             continue;
         save.lock = FileLock(fd);
         struct stat st;
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
             continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            // On a file system without locks a save cannot be seen running;
+            // it takes seconds, so a mark an hour old is a stopped one's.
+            if (errno == EWOULDBLOCK || QDateTime::currentSecsSinceEpoch() - st.st_mtim.tv_sec < UnlockedMarkAge)
+                continue;
+        }
         const QString setName = markedSetName(fd);
         if (setName.isEmpty())
             continue;
