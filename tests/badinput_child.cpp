@@ -17,16 +17,22 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStorageInfo>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <functional>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,6 +48,9 @@ namespace {
 
 long stopAt = 0;
 long changesMade = 0;
+// Set, the file system cannot exchange two folders in one step (as a
+// network share, ecryptfs or exFAT cannot).
+bool refuseExchange = false;
 
 template <typename Function>
 Function nextDefinition(const char *name)
@@ -76,6 +85,10 @@ int renameat(int fromDir, const char *from, int toDir, const char *to) noexcept
 int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned int flags) noexcept
 {
     countChange();
+    if (refuseExchange && (flags & RENAME_EXCHANGE) != 0) {
+        errno = EINVAL;
+        return -1;
+    }
     static const auto next =
         nextDefinition<int (*)(int, const char *, int, const char *, unsigned int)>("renameat2");
     return next(fromDir, from, toDir, to, flags);
@@ -107,6 +120,65 @@ int remove(const char *path) noexcept
     countChange();
     static const auto next = nextDefinition<int (*)(const char *)>("remove");
     return next(path);
+}
+
+} // extern "C"
+
+// ---- A slow reader of a set
+//
+// While `slowFolder` is set, each opening of a program file in that folder
+// takes 10 ms longer (as on a slow network share), and the opening number
+// `actAt` first runs `act` (another instance's work on the set) to its end.
+
+namespace {
+
+QByteArray slowFolder;
+std::atomic<long> slowOpens{0};
+long actAt = 0;
+std::function<void()> act;
+
+void slowDown(const char *path)
+{
+    if (slowFolder.isEmpty() || !path)
+        return;
+    const QByteArray name(path);
+    if (!name.startsWith(slowFolder + '/') || !name.endsWith(".xml"))
+        return;
+    if (++slowOpens == actAt && act)
+        act();
+    ::usleep(10000);
+}
+
+} // namespace
+
+extern "C" {
+
+int open(const char *path, int flags, ...) noexcept
+{
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list args;
+        va_start(args, flags);
+        mode = va_arg(args, mode_t);
+        va_end(args);
+    }
+    slowDown(path);
+    static const auto next = nextDefinition<int (*)(const char *, int, ...)>("open");
+    return next(path, flags, mode);
+}
+
+int open64(const char *path, int flags, ...) noexcept
+{
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list args;
+        va_start(args, flags);
+        mode = va_arg(args, mode_t);
+        va_end(args);
+    }
+    slowDown(path);
+    static const auto next = nextDefinition<int (*)(const char *, int, ...)>("open64");
+    return next(path, flags, mode);
 }
 
 } // extern "C"
@@ -358,8 +430,9 @@ int childFullDiskSave(const QString &mount)
 // the parent, the set "Kiln" there already), stopped dead before the
 // `stop`-th change of a name in a folder; a stop beyond the last change lets
 // the save finish.
-int childStoppedSave(long stop)
+int childStoppedSave(long stop, bool exchange)
 {
+    refuseExchange = !exchange;
     MessageAnswerer answerer;
     auto w = openMainWindow();
     std::vector<Program> programs;
@@ -373,6 +446,66 @@ int childStoppedSave(long stop)
     stopAt = 0;
     say("changes", changesMade);
     say("saved", w->saveWindow->isVisible() ? 0 : 1);
+    return 0;
+}
+
+// Another instance of the program, run to its end with its output dropped.
+void runAnotherInstance(const QStringList &args)
+{
+    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+    QList<QByteArray> words{program};
+    for (const QString &arg : args)
+        words << arg.toUtf8();
+    std::vector<char *> argv;
+    for (QByteArray &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.constData(), &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+// The set "Kiln" loaded through the Load window by a slow reader, while
+// another instance saves 300 new programs over it (with or without the
+// exchange of folders) or the set is deleted, once the reader has opened
+// `at` of its files. Says how many programs were loaded, how many of them
+// are the old and the new set's, and the messages shown.
+int childLoadDuringChange(const QString &change, long at)
+{
+    MessageAnswerer answerer;
+    auto w = openMainWindow();
+    const QString kiln = w->setPath(QStringLiteral("Kiln"));
+    act = [&] {
+        if (change == QLatin1String("delete"))
+            QDir(kiln).removeRecursively();
+        else
+            runAnotherInstance({QStringLiteral("stopped-save"), QStringLiteral("0"), change});
+    };
+    actAt = at;
+    slowFolder = QFile::encodeName(kiln);
+    w->loadAction->trigger();
+    const int row = w->loadSetTable->findItems(QStringLiteral("Kiln"), Qt::MatchExactly).value(0)->row();
+    doubleClickCell(w->loadSetTable, row);
+    slowFolder.clear();
+    int old = 0;
+    int renewed = 0;
+    for (int i = 0; i < w->loadedCount; ++i) {
+        const std::string name = valueAt(w->loadedPrograms[i], progkey::DefaultName);
+        old += name == "old " + std::to_string(i + 1);
+        renewed += name == "new " + std::to_string(i + 1);
+    }
+    say("acted", slowOpens >= at ? 1 : 0);
+    say("loaded", w->loadedCount);
+    say("old", old);
+    say("new", renewed);
+    say("source", w->sourceLabel->text());
+    say("messages", answerer.texts.size());
     return 0;
 }
 
@@ -615,7 +748,9 @@ int childMain(const QStringList &args)
     if (mode == QLatin1String("oddlock"))
         return childOddLock(args.value(1));
     if (mode == QLatin1String("stopped-save"))
-        return childStoppedSave(args.value(1).toLong());
+        return childStoppedSave(args.value(1).toLong(), args.value(2) != QLatin1String("no-exchange"));
+    if (mode == QLatin1String("load-during-change"))
+        return childLoadDuringChange(args.value(1), args.value(2).toLong());
     if (mode == QLatin1String("racelock"))
         return childRaceLock(args.value(1));
     if (mode == QLatin1String("readonly"))

@@ -265,6 +265,8 @@ private slots:
     void fullDiskSaveOverASetKeepsItWhole();
     void saveStoppedPartWayLeavesOneWholeSet_data();
     void saveStoppedPartWayLeavesOneWholeSet();
+    void loadDuringASaveReadsOneSet_data();
+    void loadDuringASaveReadsOneSet();
     void fullDiskFirstRunCopiesAgainLater_data();
     void fullDiskFirstRunCopiesAgainLater();
     void fullDiskCloseKeepsStateFiles();
@@ -758,25 +760,41 @@ void BadInputTest::fullDiskSaveOverASetKeepsItWhole()
 // some moment: the set folder holds the whole old set or the whole new one,
 // and the next start leaves nothing of the save beside the sets and every
 // entry of the user's in the set folder. The save makes 300 renames to write
-// the new set, then moves the user's 5 entries aside, exchanges the folders,
-// and removes the 300 old program files and their folder.
+// the new set, then moves the user's 5 entries into it, exchanges the
+// folders, removes the 300 old program files and their folder, and last the
+// save's mark. Where the file system cannot exchange two folders (the
+// exchange is refused), the old folder is set aside and the new one renamed
+// into its place instead: two renames after the refused exchange.
 void BadInputTest::saveStoppedPartWayLeavesOneWholeSet_data()
 {
     QTest::addColumn<int>("stop");   // the change of a name that does not happen
-    QTest::addColumn<QString>("set");   // the set there after the stop
-    QTest::newRow("while the new set is written") << 150 << "old";
-    QTest::newRow("at the first move of the user's entries") << 301 << "old";
-    QTest::newRow("amid the moves") << 303 << "old";
-    QTest::newRow("just before the exchange") << 306 << "old";
-    QTest::newRow("just after the exchange") << 307 << "new";
-    QTest::newRow("amid the removal of the old set") << 450 << "new";
-    QTest::newRow("before the old folder goes") << 607 << "new";
-    QTest::newRow("not stopped") << 100000 << "new";
+    QTest::addColumn<bool>("exchange");   // whether the file system can exchange folders
+    QTest::addColumn<QString>("set");   // the set there after the stop (and the next start)
+    QTest::newRow("while the new set is written") << 150 << true << "old";
+    QTest::newRow("at the first move of the user's entries") << 301 << true << "old";
+    QTest::newRow("amid the moves") << 303 << true << "old";
+    QTest::newRow("just before the exchange") << 306 << true << "old";
+    QTest::newRow("just after the exchange") << 307 << true << "new";
+    QTest::newRow("amid the removal of the old set") << 450 << true << "new";
+    QTest::newRow("before the old folder goes") << 607 << true << "new";
+    QTest::newRow("before the mark goes") << 608 << true << "new";
+    QTest::newRow("not stopped") << 100000 << true << "new";
+    QTest::newRow("no exchange: while the new set is written") << 150 << false << "old";
+    QTest::newRow("no exchange: amid the moves") << 303 << false << "old";
+    QTest::newRow("no exchange: before the exchange is refused") << 306 << false << "old";
+    QTest::newRow("no exchange: before the old folder is set aside") << 307 << false << "old";
+    QTest::newRow("no exchange: set aside, the new one not yet in place") << 308 << false << "old at the next start";
+    QTest::newRow("no exchange: just after the new one took its place") << 309 << false << "new";
+    QTest::newRow("no exchange: amid the removal of the old set") << 450 << false << "new";
+    QTest::newRow("no exchange: before the old folder goes") << 609 << false << "new";
+    QTest::newRow("no exchange: before the mark goes") << 610 << false << "new";
+    QTest::newRow("no exchange: not stopped") << 100000 << false << "new";
 }
 
 void BadInputTest::saveStoppedPartWayLeavesOneWholeSet()
 {
     QFETCH(int, stop);
+    QFETCH(bool, exchange);
     QFETCH(QString, set);
     QTemporaryDir dir;
     const QString start = dir.filePath(QStringLiteral("start"));
@@ -796,11 +814,20 @@ void BadInputTest::saveStoppedPartWayLeavesOneWholeSet()
     for (auto it = users.cbegin(); it != users.cend(); ++it)
         writeTestFile(kiln + QLatin1Char('/') + it.key(), it.value());
 
-    const ChildResult saving = runChild({"stopped-save", QString::number(stop)}, start, home);
+    const ChildResult saving = runChild(
+        {"stopped-save", QString::number(stop), exchange ? "exchange" : "no-exchange"}, start, home);
     QVERIFY2(saving.finished, saving.report().constData());
-    if (stop == 100000)
+    if (stop == 100000) {
         QVERIFY2(saving.ran() && saving.number("saved") == 1, saving.report().constData());
-    QCOMPARE(wholeSetIn(kiln), set);
+        QCOMPARE(saving.number("changes"), exchange ? 608 : 610);
+    }
+    // Set aside, the old set is missing until the next start brings it back.
+    if (set.endsWith(QLatin1String(" at the next start"))) {
+        QVERIFY(!QFileInfo::exists(kiln));
+        set = set.section(QLatin1Char(' '), 0, 0);
+    } else {
+        QCOMPARE(wholeSetIn(kiln), set);
+    }
 
     const ChildResult next = runChild({"start"}, start, home);
     QVERIFY2(next.ran(), next.report().constData());
@@ -809,6 +836,43 @@ void BadInputTest::saveStoppedPartWayLeavesOneWholeSet()
              QStringList{"Kiln"});
     for (auto it = users.cbegin(); it != users.cend(); ++it)
         QCOMPARE(TestFolders::readFile(kiln + QLatin1Char('/') + it.key()), it.value());
+}
+
+// A Load of a set of 300 programs, read slowly, while another instance saves
+// 300 new programs over it or the set is deleted: the loaded list holds the
+// whole old set, the whole new one, or (the set gone) nothing, never a mix.
+void BadInputTest::loadDuringASaveReadsOneSet_data()
+{
+    QTest::addColumn<QString>("change");   // what the other instance does
+    QTest::addColumn<int>("at");   // after how many files opened by the reader
+    QTest::addColumn<int>("loaded");   // programs of the new set loaded
+    QTest::newRow("a save after the first file") << "exchange" << 1 << 300;
+    QTest::newRow("a save amid the files") << "exchange" << 150 << 300;
+    QTest::newRow("a save without exchange amid the files") << "no-exchange" << 150 << 300;
+    QTest::newRow("the set deleted amid the files") << "delete" << 150 << 0;
+}
+
+void BadInputTest::loadDuringASaveReadsOneSet()
+{
+    QFETCH(QString, change);
+    QFETCH(int, at);
+    QFETCH(int, loaded);
+    QTemporaryDir dir;
+    const QString start = dir.filePath(QStringLiteral("start"));
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString userData = home + QStringLiteral("/AppData/Local/t47tool_data");
+    copyTree(builtDataDir(), start + QStringLiteral("/data"));
+    writeTestFile(userData + QStringLiteral("/version.txt"), "v1.0.8\r\n");
+    for (int k = 1; k <= 300; ++k)
+        writeTestFile(userData + QStringLiteral("/programs/Kiln/") + programFileName(k),
+                      validProgram("old " + std::to_string(k)));
+
+    const ChildResult child = runChild({"load-during-change", change, QString::number(at)}, start, home);
+    QVERIFY2(child.ran() && child.number("acted") == 1, child.report().constData());
+    QCOMPARE(child.number("loaded"), loaded);
+    QCOMPARE(child.number("new"), loaded);
+    QCOMPARE(child.value("source"), QStringLiteral("Kiln"));
+    QCOMPARE(child.number("messages"), 0);
 }
 
 void BadInputTest::fullDiskFirstRunCopiesAgainLater_data()

@@ -44,11 +44,20 @@ struct Library : WindowFixture
         QTest::mouseClick(qstrcmp(button, "ok") == 0 ? findOkButton(window) : findCancelButton(window),
                           Qt::LeftButton);
     }
-    // Opens the Save window, types the name and presses OK.
+    // Opens the Save window, types the name (what is no ASCII through an
+    // input method, as Chinese is typed) and presses OK.
     void save(const QString &name)
     {
         w->saveAction->trigger();
-        QTest::keyClicks(w->setNameEdit, name);
+        for (const QChar c : name) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClicks(w->setNameEdit, QString(c));
+            } else {
+                QInputMethodEvent typed;
+                typed.setCommitString(QString(c));
+                QCoreApplication::sendEvent(w->setNameEdit, &typed);
+            }
+        }
         click(w->saveWindow, "ok");
     }
     QStringList listed(QTableWidget *table) const
@@ -175,6 +184,40 @@ private slots:
         if (message.isEmpty())
             QCOMPARE(filesIn(lib.set(name)), programFiles(2));
         QCOMPARE(listSetNames(lib.sets(), false), message.isEmpty() ? QStringList{name} : QStringList());
+    }
+
+    // Every name the file system takes as a folder name (255 bytes) saves,
+    // new and over a set of that name: the save's work places beside the
+    // sets have short names of their own.
+    void longSetNamesSaveAndSaveOver_data()
+    {
+        QTest::addColumn<QString>("name");
+        const QString kiln = QString::fromUtf8("\u7a91");   // three bytes in UTF-8
+        QTest::newRow("80 Chinese characters, 240 bytes") << kiln.repeated(80);
+        QTest::newRow("85 Chinese characters, 255 bytes") << kiln.repeated(85);
+        QTest::newRow("255 letters") << QString(255, QLatin1Char('k'));
+        QTest::newRow("239 bytes") << QString(239, QLatin1Char('k'));
+    }
+
+    void longSetNamesSaveAndSaveOver()
+    {
+        QFETCH(QString, name);
+        Library lib;
+        lib.editList(2, "First");
+        lib.save(name);
+        QCOMPARE(lib.answerer->texts, QStringList());
+        QVERIFY(!lib.w->saveWindow->isVisible());
+        QCOMPARE(filesIn(lib.set(name)), programFiles(2));
+
+        lib.editList(3, "Second");
+        lib.save(name);
+        QCOMPARE(lib.answerer->texts, QStringList{"Overwrite existing program?"});
+        QVERIFY(!lib.w->saveWindow->isVisible());
+        QCOMPARE(filesIn(lib.set(name)), programFiles(3));
+        Program first;
+        QVERIFY(readProgramFile(lib.set(name) + "/pro_001.xml", first));
+        QCOMPARE(valueAt(first, progkey::DefaultName), std::string("Second1"));
+        QCOMPARE(libraryEntries(lib.sets()), (QStringList{"_QUMA_Press", "__QUMA_Standard_2026", name}));
     }
 
     void saveLoadDeleteRoundTrip()
@@ -324,7 +367,7 @@ private slots:
         if (old == "set")
             QVERIFY(QDir().mkpath(target) && QFile(target + "/pro_009.xml").open(QIODevice::WriteOnly));
         const SetStaging created = createSetStagingFolder(library, QStringLiteral("Set"));
-        const QString staging = created.path;
+        const QString &staging = created.path;
         QVERIFY(!staging.isEmpty());
         QVERIFY(QFileInfo(staging).fileName().startsWith('.'));
         if (old == "file")
@@ -336,7 +379,7 @@ private slots:
         }
         QVERIFY(QFile(staging + "/pro_001.xml").open(QIODevice::WriteOnly));
 
-        QCOMPARE(int(replaceSetFolder(staging, target)), result);
+        QCOMPARE(int(replaceSetFolder(created, target)), result);
         const QStringList left = QDir(library).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QCOMPARE(left, QStringList{"Set"});
         if (old == "link")   // the folder it pointed to is left alone
@@ -348,41 +391,148 @@ private slots:
     }
 
     // What saves stopped part-way left beside the sets is finished or undone
-    // by the next clean-up; a save still running (its folder locked) is left
-    // alone until its lock goes.
+    // by the next clean-up, each state as a stop at that moment leaves it;
+    // a save still running (its mark locked) is left alone until its lock
+    // goes, and nothing beside the sets that no save of the program marked
+    // is touched, whatever its name.
     void interruptedSavesAreCleared()
     {
         QTemporaryDir dir;
         const QString library = dir.path() + "/programs";
         const QString elsewhere = dir.path() + "/elsewhere";
-        writeTestFile(library + "/Set/pro_001.xml", "old");
         writeTestFile(elsewhere + "/pro_001.xml", "linked");
-        // Stopped while the user's entries moved aside: they go back.
-        const QString moving = library + "/.t47save-abc.Set";
-        writeTestFile(moving + "/pro_001.xml", "new");
-        writeTestFile(moving + "/.pro_002.xml.x1.tmp", "new, half written");
-        writeTestFile(moving + "/notes.txt", "mine");
-        writeTestFile(moving + "/photos/kiln.jpg", "mine");
-        // Stopped after a linked set was exchanged: the old link goes.
-        QVERIFY(QFile::link(elsewhere, library + "/.t47save-def.Linked"));
-        // Stopped while a linked set was set aside: the link comes back.
-        QVERIFY(QFile::link(elsewhere, library + "/.t47old-ghi.Aside"));
-        SetStaging running = createSetStagingFolder(library, QStringLiteral("Set"));
+        const auto stopped = [&](const QString &set) {
+            SetStaging save = createSetStagingFolder(library, set);
+            [&] { QVERIFY(!save.path.isEmpty()); }();
+            save.lock = FileLock();
+            return save;
+        };
+        const auto move = [](const QString &from, const QString &to) {
+            QVERIFY2(QFile::rename(from, to), qPrintable(from));
+        };
+        // Stopped while the user's entries moved into the new set: the old
+        // set stays, and they go back.
+        writeTestFile(library + "/Moving/pro_001.xml", "old");
+        writeTestFile(library + "/Moving/photos/kiln.jpg", "mine");
+        const SetStaging moving = stopped("Moving");
+        writeTestFile(moving.path + "/pro_001.xml", "new");
+        writeTestFile(moving.path + "/.pro_002.xml.x1.tmp", "new, half written");
+        writeTestFile(moving.path + "/notes.txt", "mine");
+        move(library + "/Moving/photos", moving.path + "/photos");
+        // Stopped after the folders were exchanged: the new set stays.
+        writeTestFile(library + "/Exchanged/pro_001.xml", "new");
+        writeTestFile(library + "/Exchanged/notes.txt", "mine");
+        const SetStaging exchanged = stopped("Exchanged");
+        writeTestFile(exchanged.path + "/pro_001.xml", "old");
+        // Stopped with the old folder set aside, before the new one took its
+        // place: the old set comes back, with the user's entries.
+        const SetStaging aside = stopped("Aside");
+        writeTestFile(aside.aside + "/pro_001.xml", "old");
+        writeTestFile(aside.path + "/pro_001.xml", "new");
+        writeTestFile(aside.path + "/notes.txt", "mine");
+        // Stopped after the new folder took the place of the one set aside.
+        writeTestFile(library + "/Placed/pro_001.xml", "new");
+        const SetStaging placed = stopped("Placed");
+        QVERIFY(QDir().rmdir(placed.path));
+        writeTestFile(placed.aside + "/pro_001.xml", "old");
+        // A linked set: set aside and not yet replaced, the link comes back;
+        // replaced by an exchange, the old link goes.
+        const SetStaging linkAside = stopped("LinkAside");
+        QVERIFY(QFile::link(elsewhere, linkAside.aside));
+        const SetStaging linkExchanged = stopped("LinkExchanged");
+        QVERIFY(QDir().rmdir(linkExchanged.path));
+        QVERIFY(QFile::link(elsewhere, linkExchanged.path));
+        writeTestFile(library + "/LinkExchanged/pro_001.xml", "new");
+        // A mark whose save stopped before it made its folder.
+        const SetStaging early = stopped("Early");
+        QVERIFY(QDir().rmdir(early.path));
+        // A save running.
+        SetStaging running = createSetStagingFolder(library, QStringLiteral("Moving"));
         QVERIFY(!running.path.isEmpty());
         writeTestFile(running.path + "/pro_001.xml", "being saved");
+        // The user's own, named like the program's work folders.
+        const QMap<QString, QByteArray> users{
+            {".t47save-x.Something/pro_001.xml", "mine"},
+            {".t47save-x.Something/pro_002.xml", "mine"},
+            {".t47save-x.Something/notes.txt", "mine"},
+            {".t47save-x.Something/photos/kiln.jpg", "mine"},
+            {".t47save-backup.Other/pro_001.xml", "mine"},
+            {".t47save-0badc0de/pro_001.xml", "mine"},
+            {".t47save-0badc0de.mark", "not a mark of the program"},
+            {".t47save-0badc0df.old/pro_001.xml", "mine"},
+            {".t47save-0badc0df.mark", "t47 save\n"},
+        };
+        for (auto it = users.cbegin(); it != users.cend(); ++it)
+            writeTestFile(library + "/" + it.key(), it.value());
 
-        clearInterruptedSaves(library);
-        QCOMPARE(libraryEntries(library), (QStringList{QFileInfo(running.path).fileName(), "Aside", "Set"}));
-        QVERIFY(QFileInfo(library + "/Aside").isSymLink());
-        QCOMPARE(filesIn(library + "/Set"), (QStringList{"notes.txt", "pro_001.xml"}));
-        QCOMPARE(TestFolders::readFile(library + "/Set/pro_001.xml"), QByteArray("old"));
-        QCOMPARE(TestFolders::readFile(library + "/Set/photos/kiln.jpg"), QByteArray("mine"));
-        QCOMPARE(TestFolders::readFile(running.path + "/pro_001.xml"), QByteArray("being saved"));
-        QCOMPARE(filesIn(elsewhere), QStringList{"pro_001.xml"});
+        for (int round = 0; round < 2; ++round) {
+            clearInterruptedSaves(library);
+            QCOMPARE(filesIn(library + "/Moving"), (QStringList{"notes.txt", "pro_001.xml"}));
+            QCOMPARE(TestFolders::readFile(library + "/Moving/pro_001.xml"), QByteArray("old"));
+            QCOMPARE(TestFolders::readFile(library + "/Moving/photos/kiln.jpg"), QByteArray("mine"));
+            QCOMPARE(filesIn(library + "/Exchanged"), (QStringList{"notes.txt", "pro_001.xml"}));
+            QCOMPARE(TestFolders::readFile(library + "/Exchanged/pro_001.xml"), QByteArray("new"));
+            QCOMPARE(filesIn(library + "/Aside"), (QStringList{"notes.txt", "pro_001.xml"}));
+            QCOMPARE(TestFolders::readFile(library + "/Aside/pro_001.xml"), QByteArray("old"));
+            QCOMPARE(TestFolders::readFile(library + "/Placed/pro_001.xml"), QByteArray("new"));
+            QVERIFY(QFileInfo(library + "/LinkAside").isSymLink());
+            QVERIFY(!QFileInfo(library + "/LinkExchanged").isSymLink());
+            QCOMPARE(TestFolders::readFile(library + "/LinkExchanged/pro_001.xml"), QByteArray("new"));
+            QCOMPARE(filesIn(elsewhere), QStringList{"pro_001.xml"});
+            for (auto it = users.cbegin(); it != users.cend(); ++it)
+                QCOMPARE(TestFolders::readFile(library + "/" + it.key()), it.value());
+            QStringList expected{".t47save-0badc0de",
+                                 ".t47save-0badc0de.mark",
+                                 ".t47save-0badc0df.mark",
+                                 ".t47save-0badc0df.old",
+                                 ".t47save-backup.Other",
+                                 ".t47save-x.Something",
+                                 "Aside",
+                                 "Exchanged",
+                                 "LinkAside",
+                                 "LinkExchanged",
+                                 "Moving",
+                                 "Placed"};
+            if (round == 0) {
+                QCOMPARE(TestFolders::readFile(running.path + "/pro_001.xml"), QByteArray("being saved"));
+                expected << QFileInfo(running.path).fileName() << QFileInfo(running.mark).fileName();
+                expected.sort();
+            }
+            QCOMPARE(libraryEntries(library), expected);
+            running.lock = FileLock();   // the running save stops here
+        }
+    }
 
-        running.lock = FolderLock();
-        clearInterruptedSaves(library);
-        QCOMPARE(libraryEntries(library), (QStringList{"Aside", "Set"}));
+    // Entries of the user's beside the sets that are named like a save's
+    // work places stay as they are, through starts and saves.
+    void usersEntriesNamedLikeASavesStay()
+    {
+        Library lib;
+        const QMap<QString, QByteArray> users{
+            {".t47save-x.Something/pro_001.xml", "mine"},
+            {".t47save-x.Something/pro_002.xml", "mine"},
+            {".t47save-x.Something/pro_003.xml", "mine"},
+            {".t47save-x.Something/notes.txt", "mine"},
+            {".t47save-x.Something/photos/kiln.jpg", "mine"},
+            {".t47save-backup.Other/pro_001.xml", "mine"},
+            {".t47save-12345678/pro_001.xml", "mine"},
+            {".t47old-x.Something/pro_001.xml", "mine"},
+        };
+        for (auto it = users.cbegin(); it != users.cend(); ++it)
+            writeTestFile(lib.set(it.key()), it.value());
+        QByteArray out;
+        for (int start = 0; start < 2; ++start) {
+            lib.w.reset();
+            out += captureStdout([&] { lib.w = openMainWindow(); });
+        }
+        lib.w->languageActions[1]->trigger();
+        lib.editList(1);
+        out += captureStdout([&] { lib.save(QStringLiteral("Something")); });
+        QVERIFY(lib.answerer->texts.isEmpty());
+        QCOMPARE(filesIn(lib.set("Something")), programFiles(1));
+        for (auto it = users.cbegin(); it != users.cend(); ++it)
+            QCOMPARE(TestFolders::readFile(lib.set(it.key())), it.value());
+        QVERIFY2(!out.contains("Could not clear"), out.constData());
     }
 
     void removingASetFolder_data()
@@ -542,9 +692,11 @@ private slots:
         QCOMPARE(valueAt(first, progkey::DefaultName), std::string("New1"));
         QStringList library = libraryEntries(lib.sets());
         if (locked.startsWith("pro_")) {
-            // The old program file that stays, beside the sets and nowhere else.
+            // The old program file that stays, beside the sets and nowhere
+            // else, with the mark by which the clean-up knows its folder.
             const QString aside = library.takeFirst();
-            QVERIFY2(aside.startsWith(".t47save-") && aside.endsWith(".Kiln"), qPrintable(aside));
+            QVERIFY2(QRegularExpression("^\\.t47save-[0-9a-f]{8}$").match(aside).hasMatch(), qPrintable(aside));
+            QCOMPARE(library.takeFirst(), aside + ".mark");
             QCOMPARE(filesIn(lib.sets() + "/" + aside), QStringList{locked});
             QCOMPARE(TestFolders::readFile(lib.sets() + "/" + aside + "/" + locked), oldLocked);
         }

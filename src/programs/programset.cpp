@@ -5,6 +5,7 @@
 #include "programs/safefile.h"
 
 #include <QFile>
+#include <sys/stat.h>
 
 bool T47progs::writeProgramSet(bool padTo300, QString targetDir)
 {
@@ -46,19 +47,70 @@ bool T47progs::writeProgramSet(bool padTo300, QString targetDir)
     return allWritten;
 }
 
+namespace {
+
+// What tells a folder's state apart: the folder at the name (device and
+// inode) and the last change of its names (a file renamed, added or removed
+// in it changes its modification and change times).
+struct FolderState
+{
+    bool known = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    timespec modified{};
+    timespec changed{};
+    bool operator==(const FolderState &other) const
+    {
+        return known == other.known && device == other.device && inode == other.inode
+               && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec
+               && changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+FolderState folderState(const QDir &folder)
+{
+    FolderState state;
+    struct stat st;
+    if (::stat(QFile::encodeName(folder.absolutePath()).constData(), &st) == 0) {
+        state.known = true;
+        state.device = st.st_dev;
+        state.inode = st.st_ino;
+        state.modified = st.st_mtim;
+        state.changed = st.st_ctim;
+    }
+    return state;
+}
+
+// A set that keeps changing while it is read is read this often at most.
+const int MaxSetReads = 10;
+
+} // namespace
+
 void T47progs::readProgramSet(QString folder)
 {
     const QDir source(folder);
     loadedCount = 0;
-    // The set is the unbroken run of numbered files from pro_001.xml on.
+    // The set is the unbroken run of numbered files from pro_001.xml on. It
+    // is read as one set: when the folder changed while it was read (another
+    // instance saved over the set and its folder took the old one's place,
+    // or files were replaced in it), it is read again, so that the list never
+    // holds old and new programs mixed. A set that went away meanwhile reads
+    // as an empty one.
     QStringList paths;
-    for (int n = 1; n <= ListSlots; ++n) {
-        const QString path = source.absoluteFilePath(programFileName(n));
-        if (!QFile::exists(path))
+    std::vector<ProgramFileResult> files;
+    for (int attempt = 1; attempt <= MaxSetReads; ++attempt) {
+        const FolderState before = folderState(source);
+        paths.clear();
+        for (int n = 1; n <= ListSlots; ++n) {
+            const QString path = source.absoluteFilePath(programFileName(n));
+            if (!QFile::exists(path))
+                break;
+            paths << path;
+        }
+        files = readProgramFiles(paths);
+        if (folderState(source) == before)
             break;
-        paths << path;
     }
-    std::vector<ProgramFileResult> files = readProgramFiles(paths);
     for (size_t i = 0; i < files.size(); ++i) {
         ProgramFileResult &file = files[i];
         if (!file.read) {

@@ -2,6 +2,7 @@
 #include "app/diagnostics.h"
 #include "programs/programfile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,13 +19,19 @@ namespace {
 
 const char ForbiddenCharacters[] = "\\/+~.,;:*?\"$&(){}";
 
-// A folder name beside the sets that no set can carry: it begins with a full
-// stop, which a set name never holds.
-QString uniqueHiddenName(const QString &library, const char *kind)
-{
-    return library + QStringLiteral("/.t47") + QLatin1String(kind) + QLatin1Char('-')
-           + QString::number(QRandomGenerator::global()->generate(), 36);
-}
+// A save's work places beside the sets: names that no set can carry (they
+// begin with a full stop, which a set name never holds), of a fixed length.
+const char SavePrefix[] = ".t47save-";
+const char MarkSuffix[] = ".mark";
+const char AsideSuffix[] = ".old";
+// The mark's first line; the set's name follows it.
+const char MarkHeader[] = "t47 save\n";
+// A mark holds its header and a set name, which the file system holds to
+// 255 bytes.
+const qint64 MaxMarkSize = 1024;
+// Seconds after which a mark that cannot be locked is taken for one that a
+// stopped save left.
+const qint64 UnlockedMarkAge = 60 * 60;
 
 // True for the names the program gives the files of a set ("pro_001.xml",
 // ... "pro_1000.xml"): the only files of a set folder that a save replaces.
@@ -50,6 +57,11 @@ bool isProgramTemporaryName(const QString &name)
 QString entryPath(const QString &folder, const QString &name)
 {
     return folder + QLatin1Char('/') + name;
+}
+
+QByteArray nativePath(const QString &path)
+{
+    return QFile::encodeName(path);
 }
 
 // The files of a set folder that are the set's own: its program files and
@@ -80,24 +92,30 @@ bool hasSubFolder(const QString &folder)
 bool entryExists(const QString &path)
 {
     struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    return ::lstat(nativePath(path).constData(), &st) == 0;
 }
 
 bool isRealFolder(const QString &path)
 {
     struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ::lstat(nativePath(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool isLink(const QString &path)
+{
+    struct stat st;
+    return ::lstat(nativePath(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 bool moveEntry(const QString &from, const QString &to)
 {
-    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return ::rename(nativePath(from).constData(), nativePath(to).constData()) == 0;
 }
 
 // Exchanges what stands at the two paths in one step.
 bool exchangeEntries(const QString &a, const QString &b)
 {
-    return ::renameat2(AT_FDCWD, QFile::encodeName(a).constData(), AT_FDCWD, QFile::encodeName(b).constData(),
+    return ::renameat2(AT_FDCWD, nativePath(a).constData(), AT_FDCWD, nativePath(b).constData(),
                        RENAME_EXCHANGE)
            == 0;
 }
@@ -105,7 +123,7 @@ bool exchangeEntries(const QString &a, const QString &b)
 // Flushes a folder's entries to disk (the names changed in it).
 void syncFolder(const QString &folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
@@ -117,13 +135,13 @@ enum class LockResult { Locked, Busy, Unavailable };
 // Opens the folder at `path` (not a link) and takes its lock without
 // waiting; Busy when another holds it, Unavailable when the folder cannot be
 // opened or locked, or was taken away meanwhile.
-LockResult lockFolder(const QString &path, FolderLock &lock)
+LockResult lockFolder(const QString &path, FileLock &lock)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = nativePath(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
         return LockResult::Unavailable;
-    FolderLock held(fd);
+    FileLock held(fd);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
         return errno == EWOULDBLOCK ? LockResult::Busy : LockResult::Unavailable;
     struct stat opened, named;
@@ -134,70 +152,136 @@ LockResult lockFolder(const QString &path, FolderLock &lock)
     return LockResult::Locked;
 }
 
-// Removes the set's own files of a staging folder, then the folder, which
-// stays when it still holds anything else.
-void discardStaging(const QString &staging)
+// Writes all of `bytes` to `fd`; false on a short write.
+bool writeAll(int fd, const QByteArray &bytes)
 {
-    for (const QString &name : allEntries(staging)) {
-        if (isSetOwnFile(staging, name))
-            QFile::remove(entryPath(staging, name));
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return false;
+        done += wrote;
     }
-    QDir().rmdir(staging);
+    return true;
 }
 
-// The set folder `target` of its own takes the new set of `staging` in one
-// step: the entries of the user's move into the staging folder, the two
-// folders are exchanged, then the old set goes from the staging name. False,
-// with the set folder as it was, when an entry cannot be moved or the file
-// system cannot exchange the folders.
-bool replaceByExchange(const QString &staging, const QString &target,
-                       const std::function<void(const QString &)> &fileFailed, bool *folderKept)
+// The set a mark names, read from the open mark `fd`; empty when the file is
+// no mark of a save (another header, too large, a name no set may carry).
+QString markedSetName(int fd)
 {
-    QStringList moved;
-    const auto moveBack = [&] {
-        for (const QString &name : moved)
-            moveEntry(entryPath(staging, name), entryPath(target, name));
-    };
-    for (const QString &name : allEntries(target)) {
-        if (isSetOwnFile(target, name))
+    char buffer[MaxMarkSize + 1];
+    qint64 length = 0;
+    while (length <= MaxMarkSize) {
+        const ssize_t got = ::read(fd, buffer + length, size_t(MaxMarkSize + 1 - length));
+        if (got < 0 && errno == EINTR)
             continue;
-        const QString to = entryPath(staging, name);
-        if (entryExists(to) || !moveEntry(entryPath(target, name), to)) {
-            moveBack();
-            return false;
-        }
-        moved.append(name);
+        if (got <= 0)
+            break;
+        length += got;
     }
-    // The new files and the moves are on disk before the exchange.
-    syncFolder(staging);
-    syncFolder(target);
-    if (!exchangeEntries(staging, target)) {
-        moveBack();
-        return false;
-    }
-    syncFolder(QFileInfo(target).absolutePath());
+    const QByteArray content(buffer, int(length));
+    if (length > MaxMarkSize || !content.startsWith(MarkHeader))
+        return QString();
+    const QString name = QFile::decodeName(content.mid(int(qstrlen(MarkHeader))));
+    return checkSetName(name) == SetNameCheck::Ok ? name : QString();
+}
 
-    // The staging name holds the old set now.
+// The save's own files of a folder go; what else it holds (the user's
+// entries) moves into `target` where that is a real folder and nothing of
+// that name is there. Then the folder itself goes, when it is empty.
+bool clearSaveFolder(const QString &folder, const QString &target)
+{
+    const bool intoTarget = !target.isEmpty() && isRealFolder(target);
+    for (const QString &entry : allEntries(folder)) {
+        const QString from = entryPath(folder, entry);
+        if (isSetOwnFile(folder, entry))
+            QFile::remove(from);
+        else if (intoTarget && !entryExists(entryPath(target, entry)))
+            moveEntry(from, entryPath(target, entry));
+    }
+    return QDir().rmdir(folder);
+}
+
+// The mark of a save goes once neither of its folders is left.
+void removeMarkWhenDone(const SetStaging &staging)
+{
+    if (!entryExists(staging.path) && !entryExists(staging.aside))
+        QFile::remove(staging.mark);
+}
+
+// Removes the old set's program files from the place its folder was moved
+// to, then the folder; true when an old program file stays.
+bool removeOldSet(const QString &oldFolder, const std::function<void(const QString &)> &fileFailed)
+{
     bool oldFileStays = false;
-    for (const QString &name : allEntries(staging)) {
-        if (!isSetOwnFile(staging, name))
+    for (const QString &name : allEntries(oldFolder)) {
+        if (!isSetOwnFile(oldFolder, name))
             continue;
-        const QString path = entryPath(staging, name);
+        const QString path = entryPath(oldFolder, name);
         if (!QFile::remove(path)) {
             oldFileStays = true;
             if (fileFailed)
                 fileFailed(path);
         }
     }
-    const bool oldFolderGone = QDir().rmdir(staging);
+    QDir().rmdir(oldFolder);
+    return oldFileStays;
+}
+
+// The set folder `target` of its own takes the new set of the staging
+// folder: the entries of the user's move into the staging folder, then the
+// two folders are exchanged in one step, or, where the file system cannot,
+// the old folder is set aside and the new one renamed into its place; then
+// the old set goes. False, with the set folder as it was, when an entry
+// cannot be moved or the folders cannot change places.
+bool replaceByMoving(const SetStaging &staging, const QString &target,
+                     const std::function<void(const QString &)> &fileFailed, bool *folderKept)
+{
+    QStringList moved;
+    const auto moveBack = [&] {
+        for (const QString &name : moved)
+            moveEntry(entryPath(staging.path, name), entryPath(target, name));
+    };
+    for (const QString &name : allEntries(target)) {
+        if (isSetOwnFile(target, name))
+            continue;
+        const QString to = entryPath(staging.path, name);
+        if (entryExists(to) || !moveEntry(entryPath(target, name), to)) {
+            moveBack();
+            return false;
+        }
+        moved.append(name);
+    }
+    // The new files and the moves are on disk before the folders change places.
+    syncFolder(staging.path);
+    syncFolder(target);
+    const QString library = QFileInfo(target).absolutePath();
+    QString oldFolder = staging.path;   // where the old set is afterwards
+    if (!exchangeEntries(staging.path, target)) {
+        oldFolder = staging.aside;
+        if (entryExists(staging.aside) || !moveEntry(target, staging.aside)) {
+            moveBack();
+            return false;
+        }
+        if (!moveEntry(staging.path, target)) {
+            moveEntry(staging.aside, target);
+            moveBack();
+            return false;
+        }
+    }
+    syncFolder(library);
+
+    const bool oldFileStays = removeOldSet(oldFolder, fileFailed);
     if (folderKept)
-        *folderKept = oldFileStays || !oldFolderGone || hasSubFolder(target);
+        *folderKept = oldFileStays || entryExists(oldFolder) || hasSubFolder(target);
     return true;
 }
 
 } // namespace
 
-FolderLock &FolderLock::operator=(FolderLock &&other) noexcept
+FileLock &FileLock::operator=(FileLock &&other) noexcept
 {
     if (this != &other) {
         if (fd >= 0)
@@ -208,7 +292,7 @@ FolderLock &FolderLock::operator=(FolderLock &&other) noexcept
     return *this;
 }
 
-FolderLock::~FolderLock()
+FileLock::~FileLock()
 {
     if (fd >= 0)
         ::close(fd);
@@ -268,27 +352,60 @@ SetStaging createSetStagingFolder(const QString &library, const QString &setName
     SetStaging staging;
     if (!QDir().mkpath(library))
         return staging;
+    QByteArray content = MarkHeader;
+    content += QFile::encodeName(setName);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString path = uniqueHiddenName(library, "save") + QLatin1Char('.') + setName;
-        // mkdir fails on an existing name, so the folder is ours alone.
-        if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0) {
+        const QString base = entryPath(library, QLatin1String(SavePrefix))
+                             + QString::asprintf("%08x", QRandomGenerator::global()->generate());
+        SetStaging made;
+        made.path = base;
+        made.aside = base + QLatin1String(AsideSuffix);
+        made.mark = base + QLatin1String(MarkSuffix);
+        if (entryExists(made.path) || entryExists(made.aside))
+            continue;
+        // The mark is made anew (never an existing file) and locked before
+        // it names anything: the clean-up of another instance that opens it
+        // meanwhile finds no set name in it and leaves it alone, and waits
+        // here only as long as it looks. Where the file system has no locks
+        // the save goes on without.
+        const int fd = ::open(nativePath(made.mark).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
             if (errno == EEXIST)
                 continue;
             return staging;
         }
-        // The clean-up of another instance may take the empty folder before
-        // it is locked: then another name is tried. Where the file system
-        // has no locks the save goes on without.
-        const LockResult locked = lockFolder(path, staging.lock);
-        if (locked == LockResult::Locked || (locked == LockResult::Unavailable && isRealFolder(path))) {
-            staging.path = path;
+        made.lock = FileLock(fd);
+        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        if (!writeAll(fd, content) || ::fsync(fd) != 0) {
+            QFile::remove(made.mark);
+            staging.notWritten = true;
             return staging;
         }
+        // mkdir fails on an existing name, so the folder is the save's alone.
+        if (::mkdir(nativePath(made.path).constData(), 0777) != 0) {
+            const bool taken = errno == EEXIST;
+            QFile::remove(made.mark);
+            if (taken)
+                continue;
+            return staging;
+        }
+        syncFolder(library);
+        return made;
     }
     return staging;
 }
 
-SetReplace replaceSetFolder(const QString &staging, const QString &target,
+void discardSetStaging(const SetStaging &staging)
+{
+    if (staging.path.isEmpty())
+        return;
+    clearSaveFolder(staging.path, QString());
+    removeMarkWhenDone(staging);
+}
+
+SetReplace replaceSetFolder(const SetStaging &staging, const QString &target,
                             const std::function<void(const QString &)> &fileFailed, bool *folderKept)
 {
     if (folderKept)
@@ -296,16 +413,17 @@ SetReplace replaceSetFolder(const QString &staging, const QString &target,
     const QFileInfo old(target);
     const bool hasOld = old.exists() || old.isSymLink();
     if (hasOld && !old.isDir()) {
-        discardStaging(staging);
+        discardSetStaging(staging);
         return SetReplace::TargetBlocked;
     }
-    const QString library = QFileInfo(staging).absolutePath();
+    const QString library = QFileInfo(staging.path).absolutePath();
     if (!hasOld) {
-        if (!moveEntry(staging, target)) {
-            discardStaging(staging);
+        if (!moveEntry(staging.path, target)) {
+            discardSetStaging(staging);
             return SetReplace::Failed;
         }
         syncFolder(library);
+        removeMarkWhenDone(staging);
         return SetReplace::Replaced;
     }
     // A set that is a link to a folder elsewhere is replaced as a link (the
@@ -313,53 +431,53 @@ SetReplace replaceSetFolder(const QString &staging, const QString &target,
     // one step, and the link goes from the staging name. A file system that
     // cannot exchange has the link set aside first.
     if (old.isSymLink()) {
-        if (exchangeEntries(staging, target)) {
+        if (exchangeEntries(staging.path, target)) {
             syncFolder(library);
-            QFile::remove(staging);
-            return SetReplace::Replaced;
+            QFile::remove(staging.path);
+        } else {
+            if (entryExists(staging.aside) || !moveEntry(target, staging.aside)) {
+                discardSetStaging(staging);
+                return SetReplace::Failed;
+            }
+            if (!moveEntry(staging.path, target)) {
+                moveEntry(staging.aside, target);
+                discardSetStaging(staging);
+                return SetReplace::Failed;
+            }
+            syncFolder(library);
+            QFile::remove(staging.aside);
         }
-        const QString aside = uniqueHiddenName(library, "old") + QLatin1Char('.') + old.fileName();
-        if (entryExists(aside) || !moveEntry(target, aside)) {
-            discardStaging(staging);
-            return SetReplace::Failed;
-        }
-        if (!moveEntry(staging, target)) {
-            moveEntry(aside, target);
-            discardStaging(staging);
-            return SetReplace::Failed;
-        }
-        QFile::remove(aside);
+        removeMarkWhenDone(staging);
         return SetReplace::Replaced;
     }
     // A set folder of its own: a folder the new files cannot enter keeps the
     // old set as it was, and so does one that another save is replacing.
-    if (::access(QFile::encodeName(target).constData(), W_OK | X_OK) != 0) {
-        discardStaging(staging);
+    if (::access(nativePath(target).constData(), W_OK | X_OK) != 0) {
+        discardSetStaging(staging);
         return SetReplace::Failed;
     }
-    FolderLock targetLock;
-    const LockResult locked = lockFolder(target, targetLock);
-    if (locked == LockResult::Busy) {
-        discardStaging(staging);
+    FileLock targetLock;
+    if (lockFolder(target, targetLock) == LockResult::Busy) {
+        discardSetStaging(staging);
         return SetReplace::Failed;
     }
-    // Locked, the old folder is left alone by the clean-up of another
-    // instance after the exchange too, under the staging name.
-    if (locked == LockResult::Locked && replaceByExchange(staging, target, fileFailed, folderKept))
+    if (replaceByMoving(staging, target, fileFailed, folderKept)) {
+        removeMarkWhenDone(staging);
         return SetReplace::Replaced;
+    }
 
     // Else each new file takes the place of the old one of its name in one
     // step; then the old program files beyond the new set go. Everything
     // else of the folder is the user's and stays.
     QStringList newFiles;
-    for (const QString &name : QDir(staging).entryList(QDir::Files, QDir::Name)) {
+    for (const QString &name : QDir(staging.path).entryList(QDir::Files, QDir::Name)) {
         if (isProgramFileName(name))
             newFiles.append(name);
     }
     bool complete = true;
     bool oldFileStays = false;
     for (const QString &name : newFiles) {
-        if (!moveEntry(entryPath(staging, name), entryPath(target, name))) {
+        if (!moveEntry(entryPath(staging.path, name), entryPath(target, name))) {
             complete = false;
             oldFileStays = true;
             if (fileFailed)
@@ -376,7 +494,7 @@ SetReplace replaceSetFolder(const QString &staging, const QString &target,
                 fileFailed(path);
         }
     }
-    discardStaging(staging);
+    discardSetStaging(staging);
     if (folderKept)
         *folderKept = oldFileStays || hasSubFolder(target);
     return complete ? SetReplace::Replaced : SetReplace::Incomplete;
@@ -384,40 +502,59 @@ SetReplace replaceSetFolder(const QString &staging, const QString &target,
 
 void clearInterruptedSaves(const QString &library)
 {
-    const QString saving = QStringLiteral(".t47save-");
-    const QString setAside = QStringLiteral(".t47old-");
+    static const QRegularExpression markName(QStringLiteral("^\\.t47save-[0-9a-f]{8}\\.mark$"));
     for (const QString &name : allEntries(library)) {
-        if (!name.startsWith(saving) && !name.startsWith(setAside))
+        if (!markName.match(name).hasMatch())
             continue;
-        const QString path = entryPath(library, name);
-        const QString setName = name.section(QLatin1Char('.'), 2);
-        const QString target = checkSetName(setName) == SetNameCheck::Ok ? entryPath(library, setName) : QString();
-        if (QFileInfo(path).isSymLink()) {
-            // The link of a set replaced as a link: back in its place when
-            // the set is missing (a stop between setting it aside and
-            // putting the new folder there), else it goes.
-            if (!(name.startsWith(setAside) && !target.isEmpty() && !entryExists(target)
-                  && moveEntry(path, target)))
-                QFile::remove(path);
+        SetStaging save;
+        save.mark = entryPath(library, name);
+        save.path = save.mark.left(save.mark.size() - int(qstrlen(MarkSuffix)));
+        save.aside = save.path + QLatin1String(AsideSuffix);
+        // Only a mark that is a regular file, not held by a running save,
+        // and names a set is a stopped save's.
+        const int fd = ::open(nativePath(save.mark).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
             continue;
+        save.lock = FileLock(fd);
+        struct stat st;
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            // On a file system without locks a save cannot be seen running;
+            // it takes seconds, so a mark an hour old is a stopped one's.
+            if (errno == EWOULDBLOCK || QDateTime::currentSecsSinceEpoch() - st.st_mtim.tv_sec < UnlockedMarkAge)
+                continue;
         }
-        if (!name.startsWith(saving) || !isRealFolder(path))
+        const QString setName = markedSetName(fd);
+        if (setName.isEmpty())
             continue;
-        FolderLock lock;
-        if (lockFolder(path, lock) != LockResult::Locked)
-            continue;   // a save in progress, or nothing the program can judge
-        // Before the exchange the set folder holds the whole old set, after
-        // it the whole new one: the entries of the user's go back to it, the
-        // other set's program files go.
-        const bool intoTarget = !target.isEmpty() && isRealFolder(target);
-        for (const QString &entry : allEntries(path)) {
-            const QString from = entryPath(path, entry);
-            if (isSetOwnFile(path, entry))
-                QFile::remove(from);
-            else if (intoTarget && !entryExists(entryPath(target, entry)))
-                moveEntry(from, entryPath(target, entry));
+        const QString target = entryPath(library, setName);
+
+        // The old set folder set aside: back in its place while the set is
+        // missing (the stop came before the new one took it), else the old
+        // set goes from it. A link set aside is the old set too.
+        if (entryExists(save.aside)) {
+            if (!entryExists(target) && (isLink(save.aside) || isRealFolder(save.aside)))
+                moveEntry(save.aside, target);
+            else if (isLink(save.aside))
+                QFile::remove(save.aside);
+            else if (isRealFolder(save.aside))
+                clearSaveFolder(save.aside, target);
         }
-        if (!QDir().rmdir(path))
-            diagnostic("Could not clear %s\n", qPrintable(path));
+        // The staging folder holds the new set before the folders changed
+        // places, the old one after an exchange: either way the set folder
+        // holds a whole set now, and the entries of the user's go back to
+        // it; the other set's program files go. A link there is an old set
+        // replaced as a link.
+        if (isLink(save.path))
+            QFile::remove(save.path);
+        else if (isRealFolder(save.path))
+            clearSaveFolder(save.path, target);
+
+        for (const QString &left : {save.aside, save.path}) {
+            if (entryExists(left))
+                diagnostic("Could not clear %s\n", qPrintable(left));
+        }
+        removeMarkWhenDone(save);
     }
 }

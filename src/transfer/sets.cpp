@@ -208,12 +208,12 @@ void T47progs::saveWindowOk()
     // What an earlier save stopped part-way left is finished or undone first.
     clearInterruptedSaves(programSetsDir.absolutePath());
     const SetStaging staging = createSetStagingFolder(programSetsDir.absolutePath(), name);
-    if (staging.path.isEmpty()) {
+    if (staging.path.isEmpty() && !staging.notWritten) {
         fail(tr("Could not access path!"));
         return;
     }
-    if (!writeProgramSet(false, staging.path)) {
-        QDir(staging.path).removeRecursively();
+    if (staging.notWritten || !writeProgramSet(false, staging.path)) {
+        discardSetStaging(staging);
         fail(tr("Programs could not be saved!"));
         return;
     }
@@ -223,7 +223,7 @@ void T47progs::saveWindowOk()
     // Files of the user's kept beside the new set are no failure.
     bool folderKept = false;
     const SetReplace replaced = replaceSetFolder(
-        staging.path, target, [&fail](const QString &) { fail(tr("file could not be deleted!")); }, &folderKept);
+        staging, target, [&fail](const QString &) { fail(tr("file could not be deleted!")); }, &folderKept);
     if (replaced == SetReplace::Failed || replaced == SetReplace::TargetBlocked) {
         fail(tr("Could not access path!"));
         return;
