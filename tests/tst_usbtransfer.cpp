@@ -14,6 +14,9 @@
 #include <QSysInfo>
 #include <QTableWidget>
 #include <QTest>
+#include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -109,6 +112,18 @@ std::vector<Program> threePrograms()
 
 } // namespace
 
+// For a test function of file permissions, which root ignores: run as root,
+// it runs again as the unprivileged user and takes over that outcome; it is
+// skipped where the window cannot start as this user.
+#define RUN_WHERE_PERMISSIONS_APPLY()                                                        \
+    do {                                                                                     \
+        if (geteuid() == 0)                                                                  \
+            RUN_AS_UNPRIVILEGED_USER();                                                      \
+        if (!QFileInfo(builtDataDir()).isReadable()                                          \
+            || !QFileInfo::exists(folders->start() + QStringLiteral("/data/empty.xml")))     \
+            QSKIP("the built data cannot be tested as this user");                           \
+    } while (false)
+
 class UsbTransferTest : public MainWindowTest
 {
     Q_OBJECT
@@ -154,6 +169,10 @@ private slots:
     void importOnFullDisk();
     void twoTransfersAtOnce();
     void holdTransferLock();
+    void emptyLockWithAnOwner_data();
+    void emptyLockWithAnOwner();
+    void unreadableLock_data();
+    void unreadableLock();
     void lockOfAnotherComputer_data();
     void lockOfAnotherComputer();
     void staleLockInReadOnlyDataFolder_data();
@@ -365,10 +384,7 @@ void UsbTransferTest::exportFailures()
 // a child process of this same test.
 void UsbTransferTest::exportToReadOnlyStick()
 {
-    if (geteuid() == 0)
-        RUN_AS_UNPRIVILEGED_USER();
-    if (!QFileInfo(builtDataDir()).isReadable() || !QFileInfo::exists(folders->start() + QStringLiteral("/data/empty.xml")))
-        QSKIP("the built data cannot be tested as this user");
+    RUN_WHERE_PERMISSIONS_APPLY();
     FakeStick stick;
     stick.put(QStringLiteral("programs.qpk"), "old archive");
     QVERIFY(QFile::setPermissions(stick.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
@@ -844,6 +860,41 @@ void UsbTransferTest::importOnFullDisk()
     QVERIFY(w->centralPanel->isEnabled());
 }
 
+namespace {
+
+const QString BusyMessage = QStringLiteral("Another transfer is running. Please try again when it has finished.");
+const QString FinishedMessage = QStringLiteral("Export finished! USB stick can be ejected now and removed afterwards.");
+
+// Exports the edit list of `w` to the first stick through the export
+// window; the messages it showed.
+QStringList exportMessages(T47progs &w)
+{
+    w.exportAction->trigger();
+    MessageAnswerer answerer;
+    doubleClickCell(w.exportDriveTable, 0);
+    return answerer.texts;
+}
+
+// Starts another instance that holds the transfer lock of the data folder
+// `userData` (holdTransferLock) and waits until it does.
+bool startLockOwner(QProcess &owner, const QString &userData, const QByteArray &fileLock = QByteArray())
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("T47_HOLD_TRANSFER_LOCK"), userData);
+    if (!fileLock.isEmpty())
+        env.insert(QStringLiteral("T47_HOLD_FILE_LOCK"), QString::fromLatin1(fileLock));
+    owner.setProcessEnvironment(env);
+    owner.start(QCoreApplication::applicationFilePath(), {"holdTransferLock"});
+    QByteArray said;
+    while (!said.contains("locked\n") && owner.waitForReadyRead(30000))
+        said += owner.readAllStandardOutput();
+    if (!said.contains("locked\n"))
+        qWarning("the other instance said: %s", said.constData());
+    return said.contains("locked\n");
+}
+
+} // namespace
+
 // Two instances of the program for one user share the work folders: while
 // one transfers, the other's transfers wait, then give up without touching
 // anything. The other instance is a child process holding the lock.
@@ -856,25 +907,17 @@ void UsbTransferTest::twoTransfersAtOnce()
     const QStringList before = loadedNames(*w);
 
     QProcess other;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("T47_HOLD_TRANSFER_LOCK"), folders->userData());
-    other.setProcessEnvironment(env);
-    other.start(QCoreApplication::applicationFilePath(), {"holdTransferLock"});
-    QByteArray said;
-    while (!said.contains("locked\n") && other.waitForReadyRead(30000))
-        said += other.readAllStandardOutput();
-    QVERIFY2(said.contains("locked\n"), said.constData());
+    QVERIFY(startLockOwner(other, folders->userData()));
 
-    const QString busy = QStringLiteral("Another transfer is running. Please try again when it has finished.");
     {
         w->exportAction->trigger();
         MessageAnswerer answerer;
         answerer.queue(0);
         doubleClickCell(w->exportDriveTable, 0);
-        QCOMPARE(answerer.texts, (QStringList{"Overwrite existing file?", busy}));
+        QCOMPARE(answerer.texts, (QStringList{"Overwrite existing file?", BusyMessage}));
         w->importAction->trigger();
         doubleClickCell(w->importDriveTable, 0);
-        QCOMPARE(answerer.texts.last(), busy);
+        QCOMPARE(answerer.texts.last(), BusyMessage);
     }
     QCOMPARE(loadedNames(*w), before);
     QCOMPARE(tarMembers(stick.archive()).size(), 1);
@@ -890,15 +933,29 @@ void UsbTransferTest::twoTransfersAtOnce()
     QCOMPARE(tarMembers(stick.archive()).size(), 300);
 }
 
-// The other instance of twoTransfersAtOnce: holds the transfer lock until its
-// standard input closes.
+// The other instance of twoTransfersAtOnce and emptyLockWithAnOwner: holds
+// the transfer lock until its standard input closes. With
+// T47_HOLD_FILE_LOCK ("flock" or "fcntl") it holds only that file lock on
+// the lock file there, as QLockFile's owner does from before it writes it.
 void UsbTransferTest::holdTransferLock()
 {
     const QString folder = qEnvironmentVariable("T47_HOLD_TRANSFER_LOCK");
     if (folder.isEmpty())
-        QSKIP("runs only as the other instance of twoTransfersAtOnce");
-    const TransferLock lock(folder, 0);
-    QVERIFY(!lock.busy());
+        QSKIP("runs only as the other instance of twoTransfersAtOnce and emptyLockWithAnOwner");
+    const QByteArray fileLock = qgetenv("T47_HOLD_FILE_LOCK");
+    std::optional<TransferLock> lock;
+    QFile file(folder + QStringLiteral("/transfer.lock"));
+    if (fileLock.isEmpty()) {
+        lock.emplace(folder, 0);
+        QVERIFY(!lock->busy());
+    } else {
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        struct flock whole = {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        QVERIFY(fileLock == "flock" ? ::flock(file.handle(), LOCK_EX | LOCK_NB) == 0
+                                    : ::fcntl(file.handle(), F_SETLK, &whole) == 0);
+    }
     std::printf("locked\n");
     std::fflush(stdout);
     char c;
@@ -932,6 +989,85 @@ const qint64 Day = 24 * 60 * 60;
 
 } // namespace
 
+void UsbTransferTest::emptyLockWithAnOwner_data()
+{
+    QTest::addColumn<QByteArray>("fileLock");   // what its owner holds
+    QTest::newRow("flock") << QByteArray("flock");
+    QTest::newRow("fcntl write lock") << QByteArray("fcntl");
+}
+
+// An empty lock file seconds old whose file lock is held has an owner that
+// has not written it yet (held up on a busy machine), no power cut left it:
+// the export waits, refuses as busy and leaves the file. The owner is
+// another process.
+void UsbTransferTest::emptyLockWithAnOwner()
+{
+    QFETCH(QByteArray, fileLock);
+    FakeStick stick;
+    startEnglish();
+    setEditList(*w, threePrograms(), 0);
+    const QString path = folders->userData() + QStringLiteral("/transfer.lock");
+    QVERIFY(writeLockFile(path, QByteArray(), 5));
+    QProcess owner;
+    QVERIFY(startLockOwner(owner, folders->userData(), fileLock));
+
+    const QStringList said = exportMessages(*w);
+
+    QCOMPARE(said, QStringList{BusyMessage});
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(QFileInfo(path).size(), 0);
+    QCOMPARE(stick.files(), QStringList());
+    owner.closeWriteChannel();
+    QVERIFY(owner.waitForFinished(30000));
+}
+
+void UsbTransferTest::unreadableLock_data()
+{
+    QTest::addColumn<QString>("name");   // the file this user cannot read
+    QTest::addColumn<qint64>("age");     // seconds since it was written
+    QTest::addColumn<bool>("exported");
+    QTest::newRow("lock, three days old") << "transfer.lock" << 3 * Day << true;
+    QTest::newRow("lock, ten minutes old") << "transfer.lock" << qint64(600) << false;
+    QTest::newRow("removal lock, three days old") << "transfer.lock.rmlock" << 3 * Day << true;
+    QTest::newRow("removal lock, ten minutes old") << "transfer.lock.rmlock" << qint64(600) << false;
+}
+
+// A lock file this user cannot read (mode 000; a run as another user leaves
+// its private files) is judged by its age: one older than any transfer is
+// removed and the export runs, a younger one is refused as busy and stays.
+// The removal lock is needed only to remove a stale lock: one stands beside
+// it, empty and days old. Root reads every file: the case runs as an
+// unprivileged user.
+void UsbTransferTest::unreadableLock()
+{
+    QFETCH(QString, name);
+    QFETCH(qint64, age);
+    QFETCH(bool, exported);
+    RUN_WHERE_PERMISSIONS_APPLY();
+    FakeStick stick;
+    startEnglish();
+    setEditList(*w, threePrograms(), 0);
+    const QString lock = folders->userData() + QStringLiteral("/transfer.lock");
+    const QString path = folders->userData() + QLatin1Char('/') + name;
+    if (path != lock)
+        QVERIFY(writeLockFile(lock, QByteArray(), 3 * Day));
+    QVERIFY(writeLockFile(path, QByteArray(), age));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+
+    const QStringList said = exportMessages(*w);
+
+    if (exported) {
+        QCOMPARE(said, QStringList{FinishedMessage});
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!QFileInfo::exists(lock));
+        QCOMPARE(tarMembers(stick.archive()).size(), 300);
+    } else {
+        QCOMPARE(said, QStringList{BusyMessage});
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(stick.files(), QStringList());
+    }
+}
+
 void UsbTransferTest::lockOfAnotherComputer_data()
 {
     QTest::addColumn<QByteArray>("lock");
@@ -963,21 +1099,17 @@ void UsbTransferTest::lockOfAnotherComputer()
     QVERIFY(writeLockFile(path, lock, age));
     const QDateTime written = QFileInfo(path).lastModified();
 
-    w->exportAction->trigger();
-    MessageAnswerer answerer;
-    doubleClickCell(w->exportDriveTable, 0);
+    const QStringList said = exportMessages(*w);
 
     if (exported) {
-        QCOMPARE(answerer.texts,
-                 QStringList{"Export finished! USB stick can be ejected now and removed afterwards."});
+        QCOMPARE(said, QStringList{FinishedMessage});
         QVERIFY(!QFileInfo::exists(path));
         QCOMPARE(tarMembers(stick.archive()).size(), 300);
     } else {
-        QCOMPARE(answerer.texts,
-                 QStringList{QStringLiteral("The transfer could not start: another computer holds the transfer lock "
-                                            "%1. If no transfer is running there, please remove this file and try "
-                                            "again.")
-                                 .arg(QDir::toNativeSeparators(path))});
+        QCOMPARE(said, QStringList{QStringLiteral("The transfer could not start: another computer holds the "
+                                                  "transfer lock %1. If no transfer is running there, please "
+                                                  "remove this file and try again.")
+                                       .arg(QDir::toNativeSeparators(path))});
         QCOMPARE(TestFolders::readFile(path), lock);
         QCOMPARE(QFileInfo(path).lastModified(), written);
         QCOMPARE(stick.files(), QStringList());
@@ -991,6 +1123,7 @@ void UsbTransferTest::staleLockInReadOnlyDataFolder_data()
     QTest::newRow("empty file (a power cut)") << "empty";
     QTest::newRow("process gone") << "process gone";
     QTest::newRow("another computer, days old") << "another computer";
+    QTest::newRow("unreadable, days old") << "unreadable";
     QTest::newRow("no lock file") << "none";
 }
 
@@ -1000,11 +1133,7 @@ void UsbTransferTest::staleLockInReadOnlyDataFolder_data()
 void UsbTransferTest::staleLockInReadOnlyDataFolder()
 {
     QFETCH(QString, kind);
-    if (geteuid() == 0)
-        RUN_AS_UNPRIVILEGED_USER();
-    if (!QFileInfo(builtDataDir()).isReadable()
-        || !QFileInfo::exists(folders->start() + QStringLiteral("/data/empty.xml")))
-        QSKIP("the built data cannot be tested as this user");
+    RUN_WHERE_PERMISSIONS_APPLY();
     FakeStick stick;
     startEnglish();
     setEditList(*w, threePrograms(), 0);
@@ -1017,22 +1146,19 @@ void UsbTransferTest::staleLockInReadOnlyDataFolder()
         lock = "4242\nt47tool\nfurnace-office\n";
     if (kind != QLatin1String("none"))
         QVERIFY(writeLockFile(path, lock, 3 * Day));
+    if (kind == QLatin1String("unreadable"))
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
     const auto writable = QFile::permissions(userData);
     QVERIFY(QFile::setPermissions(userData, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
 
-    w->exportAction->trigger();
-    MessageAnswerer answerer;
-    doubleClickCell(w->exportDriveTable, 0);
+    const QStringList said = exportMessages(*w);
     QFile::setPermissions(userData, writable);
 
-    QCOMPARE(answerer.texts, QStringList{QStringLiteral("The transfer could not start: the program's data folder %1 "
-                                                        "cannot be written. Please check its access rights and try "
-                                                        "again.")
-                                             .arg(QDir::toNativeSeparators(userData))});
-    if (kind == QLatin1String("none"))
-        QVERIFY(!QFileInfo::exists(path));
-    else
-        QCOMPARE(TestFolders::readFile(path), lock);
+    QCOMPARE(said, QStringList{QStringLiteral("The transfer could not start: the program's data folder %1 cannot "
+                                              "be written. Please check its access rights and try again.")
+                                   .arg(QDir::toNativeSeparators(userData))});
+    QCOMPARE(QFileInfo::exists(path), kind != QLatin1String("none"));
+    QCOMPARE(TestFolders::readFile(path), lock);
     QCOMPARE(stick.files(), QStringList());
 }
 

@@ -12,7 +12,9 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
+#include <utility>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -191,24 +193,59 @@ namespace {
 // a lock of this program.
 const qint64 FreshLockMs = 1000;
 // No transfer takes an hour: a lock of another computer that old was left
-// there (a power cut, a home folder carried to a new computer).
+// there (a power cut, a home folder carried to a new computer), and so was
+// a lock file that this user cannot read.
 const qint64 OtherComputerLockMs = 60 * 60 * 1000;
 // A lock file of this program holds a process id, a program name, a host
 // name, a machine id and a boot id: a few dozen bytes.
 const qint64 MaxLockFileSize = 4096;
 
+// An open file, closed when the object goes.
+class Descriptor
+{
+public:
+    Descriptor() = default;
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    Descriptor(Descriptor &&other) noexcept : fd(other.fd) { other.fd = -1; }
+    Descriptor &operator=(Descriptor &&other) noexcept
+    {
+        std::swap(fd, other.fd);
+        return *this;
+    }
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    int fd = -1;
+};
+
 // What stands at a lock file's place, read in one go: its identity, and for
-// a regular file its age and first bytes, all of the one file read.
+// a regular file its age and first bytes, all of the one file read. A file
+// this user may not open (mode 000, another user's private file) is
+// `unreadable`: its identity and age are those of lstat, which found the
+// same file before and after the attempt to open it.
 struct LockEntry
 {
     enum Kind { Missing, Folder, Other, File };
     Kind kind = Missing;
     FileIdentity identity;
+    bool unreadable = false;
     qint64 ageMs = 0;
     QByteArray head;
+    Descriptor file;   // the file read, when asked to keep it open
 };
 
-LockEntry readLockEntry(const QString &path)
+qint64 ageOf(const struct stat &status)
+{
+    const qint64 modified = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+    return QDateTime::currentMSecsSinceEpoch() - modified;
+}
+
+// Reads what stands at `path`; with `keepOpen`, a regular file read stays
+// open in the entry.
+LockEntry readLockEntry(const QString &path, bool keepOpen = false)
 {
     LockEntry entry;
     const QByteArray name = QFile::encodeName(path);
@@ -227,31 +264,38 @@ LockEntry readLockEntry(const QString &path)
     entry.kind = LockEntry::File;
     // The file read is the one judged: opened without following a link and
     // without waiting for a FIFO's writer, and checked on the descriptor.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        entry.identity.known = false;   // changed since: judged again next time
+    Descriptor file;
+    file.fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (file.fd < 0) {
+        struct stat again;
+        if ((errno == EACCES || errno == EPERM) && ::lstat(name.constData(), &again) == 0
+            && identityOf(again) == entry.identity) {
+            entry.unreadable = true;
+            entry.ageMs = ageOf(again);
+        } else {
+            entry.identity.known = false;   // changed since: judged again next time
+        }
         return entry;
     }
     struct stat opened;
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || !(identityOf(opened) == entry.identity)) {
-        ::close(fd);
+    if (::fstat(file.fd, &opened) != 0 || !S_ISREG(opened.st_mode) || !(identityOf(opened) == entry.identity)) {
         entry.identity.known = false;
         return entry;
     }
-    const qint64 modified = qint64(opened.st_mtim.tv_sec) * 1000 + opened.st_mtim.tv_nsec / 1000000;
-    entry.ageMs = QDateTime::currentMSecsSinceEpoch() - modified;
+    entry.ageMs = ageOf(opened);
     char buffer[MaxLockFileSize];
     qint64 length = 0;
     while (length < MaxLockFileSize) {
-        const ssize_t got = ::read(fd, buffer + length, size_t(MaxLockFileSize - length));
+        const ssize_t got = ::read(file.fd, buffer + length, size_t(MaxLockFileSize - length));
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
             break;
         length += got;
     }
-    ::close(fd);
     entry.head = QByteArray(buffer, int(length));
+    if (keepOpen)
+        entry.file = std::move(file);
     return entry;
 }
 
@@ -277,9 +321,11 @@ bool lockOfThisComputer(const QList<QByteArray> &lines)
 
 // Judges what stands at a lock file's place. Anything but a regular file is
 // no lock (a link as itself, never what it points to); a file whose owner
-// cannot be read for longer than a moment neither. With `owners`, a lock of
-// this computer whose process has gone (or from before its last start) is
-// stale, and so is one of another computer older than any transfer.
+// cannot be read for longer than a moment neither. A file that cannot be
+// read at all is stale once it is older than any transfer. With `owners`,
+// a lock of this computer whose process has gone (or from before its last
+// start) is stale, and so is one of another computer older than any
+// transfer.
 Verdict judgeLock(const LockEntry &entry, bool owners)
 {
     if (entry.kind == LockEntry::Missing)
@@ -288,6 +334,9 @@ Verdict judgeLock(const LockEntry &entry, bool owners)
         return Verdict::Held;
     if (entry.kind != LockEntry::File)
         return Verdict::Stale;
+    const bool olderThanAnyTransfer = entry.ageMs > OtherComputerLockMs;
+    if (entry.unreadable)
+        return olderThanAnyTransfer ? Verdict::Stale : Verdict::Held;
     const QList<QByteArray> lines = entry.head.split('\n');
     bool ok = false;
     const qint64 pid = lines.size() > 1 ? lines.first().toLongLong(&ok) : 0;
@@ -296,7 +345,7 @@ Verdict judgeLock(const LockEntry &entry, bool owners)
     if (!owners)
         return Verdict::Held;
     if (!lockOfThisComputer(lines))
-        return entry.ageMs > OtherComputerLockMs ? Verdict::Stale : Verdict::OtherComputer;
+        return olderThanAnyTransfer ? Verdict::Stale : Verdict::OtherComputer;
     const QByteArray bootId = lines.value(4);
     if (!bootId.isEmpty() && bootId != QSysInfo::bootUniqueId())
         return Verdict::Stale;
@@ -305,23 +354,46 @@ Verdict judgeLock(const LockEntry &entry, bool owners)
     return Verdict::Held;
 }
 
+// True when a process holds a lock on the open file `fd`. QLockFile's owner
+// takes flock and an fcntl write lock on its file before it writes the
+// file, so a file still empty or cut short may have a live owner. The
+// flock is taken without waiting and stays with `fd`; fcntl is asked too,
+// as network file systems may show a lock only that way. A file on which
+// neither can be asked counts as not held.
+bool fileLockHeld(int fd)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return true;
+    struct flock query = {};
+    query.l_type = F_WRLCK;
+    query.l_whence = SEEK_SET;
+    query.l_start = 0;
+    query.l_len = 0;   // the whole file
+    return ::fcntl(fd, F_GETLK, &query) == 0 && query.l_type != F_UNLCK;
+}
+
 enum class Removal {
     Done,        // gone, or changed since it was judged: judge again
     Busy,        // another instance is removing it
+    Held,        // its owner holds its file lock: it stays
     ReadOnly,    // the folder cannot be written
     Blocked,     // it could not be removed otherwise
     NoLockFile,  // not even the removal lock can be made (a full disk)
 };
 
 // Removes the entry `judged` from `path` if it is still there and still
-// stale: the same file (device and inode) and judged the same way again.
-// Whatever stands there now and is another file, a new lock perhaps, stays.
+// stale: the same file (device and inode), judged the same way again, and
+// no process holds its file lock (the flock taken on it is held while it is
+// removed). Whatever stands there now and is another file, a new lock
+// perhaps, stays.
 Removal removeIfStill(const QString &path, const LockEntry &judged, bool owners)
 {
-    const LockEntry now = readLockEntry(path);
+    const LockEntry now = readLockEntry(path, true);
     if (now.kind == LockEntry::Missing || !(now.identity == judged.identity)
         || judgeLock(now, owners) != Verdict::Stale)
         return Removal::Done;
+    if (now.file.fd >= 0 && fileLockHeld(now.file.fd))
+        return Removal::Held;
     const QByteArray name = QFile::encodeName(path);
     const int result = now.kind == LockEntry::Folder ? ::rmdir(name.constData()) : ::unlink(name.constData());
     if (result == 0 || errno == ENOENT)
@@ -366,10 +438,11 @@ TransferLock::TransferLock(const QString &userData, int waitMs)
     for (;;) {
         // QLockFile reads the removal lock to judge it: it may be no FIFO
         // or endless device. What is no lock there (anything but a regular
-        // file, or a file without an owner for longer than a moment) is
-        // cleared first, judged again and by identity, though no lock
-        // guards that place; a removal lock with an owner is QLockFile's
-        // to judge.
+        // file, a file without an owner for longer than a moment whose
+        // file lock is free, or one this user cannot read that is older
+        // than any transfer) is cleared first, judged again and by
+        // identity, though no lock guards that place; a removal lock with
+        // an owner is QLockFile's to judge.
         const LockEntry removalEntry = readLockEntry(removalPath);
         if (judgeLock(removalEntry, false) == Verdict::Stale) {
             const Removal cleared = removeIfStill(removalPath, removalEntry, false);
@@ -392,6 +465,7 @@ TransferLock::TransferLock(const QString &userData, int waitMs)
                 return;
             case Removal::Done:
             case Removal::Busy:
+            case Removal::Held:
                 break;
             }
         }

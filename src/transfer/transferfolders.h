@@ -53,25 +53,33 @@ bool isTransferWorkFolder(const QString &folder, const QString &userData);
 // an export replaces the work archive. Any other file of `userData` is not.
 bool liesInTransferWorkFolder(const QString &file, const QString &userData);
 
-// The work folders and the work archive in the per-user data folder serve
-// one transfer at a time, of whichever instance of the program: an object
-// of this class holds the lock file "transfer.lock" there while it lives
-// (a QLockFile). A transfer that finds the lock held waits up to `waitMs`,
-// then gives up. A stale lock is taken over: one whose owner cannot be read
-// (an empty file left by a power cut), one of this computer whose process
-// has gone, one of another computer older than any transfer takes (an
-// hour); whatever else stands at its place and is no regular file is
+// The work folders and the work archive in the per-user data folder serve one
+// transfer at a time, of whichever instance of the program: an object of this
+// class holds the lock file "transfer.lock" there while it lives (a
+// QLockFile). A transfer that finds the lock held waits up to `waitMs`, then
+// gives up. A stale lock is taken over: one whose owner cannot be read (an
+// empty file left by a power cut), one of this computer whose process has
+// gone, and one of another computer or one this user cannot read at all
+// (mode 000, another user's private file) once older than any transfer takes
+// (an hour); whatever else stands at its place and is no regular file is
 // removed (a link as itself, a folder only when empty). A stale lock is
 // removed under the removal lock "transfer.lock.rmlock" that QLockFile uses
-// too, and only when it is still the file judged (device and inode) and
-// still stale: of two instances that find it at once, one takes the lock.
-// Where no lock file can be made at all (a full disk, no folder), the
-// transfer goes on without it and meets that failure in its own steps.
+// too, and only when it is still the file judged (device and inode), still
+// stale, and no process holds its file lock: QLockFile's owner takes flock and
+// an fcntl write lock before it writes the file, so an empty lock may be one
+// being written. That flock is taken without waiting (fcntl is only asked) and
+// held while the file is unlinked. Of two instances that find a stale lock at
+// once, one takes the lock. A removal lock that is no lock (no regular file; a
+// file without an owner whose file lock is free; an unreadable one older than
+// an hour) is removed the same way, without the removal lock. Where no lock
+// file can be made at all (a full disk, no folder), the transfer goes on
+// without it and meets that failure in its own steps.
 class TransferLock
 {
 public:
     explicit TransferLock(const QString &userData, int waitMs = 3000);
-    // True when another transfer holds the lock: this one must touch nothing.
+    // True when another transfer holds the lock, or may (a lock this user
+    // cannot read, younger than an hour): this one must touch nothing.
     bool busy() const { return refusal == Refusal::Busy; }
     // True when something that is no lock stands at the lock file's place
     // and cannot be removed: no transfer may start.
