@@ -482,6 +482,8 @@ private slots:
     void noPunctuationAfterQuote();
     void oneTermPerThing_data();
     void oneTermPerThing();
+    void wordsThatStand_data();
+    void wordsThatStand();
     void pathsUnbroken_data();
     void pathsUnbroken();
     void spanishStopAfterQuote_data();
@@ -834,6 +836,13 @@ void ManualsTest::oneTermPerThing_data()
     QTest::newRow("it save") << "it" << "sostituisce l'intero gruppo|Togliere la protezione";
     QTest::newRow("pt save") << "pt" << QString::fromUtf8("substitui todo o conjunto|Retire a proteção");
     QTest::newRow("zh save") << "zh" << QString::fromUtf8("替换整个程序组|解除其保护");
+    // A stale lock of another computer is replaced, not "resumed", without
+    // the confirmation the manuals name elsewhere; that computer is one.
+    QTest::newRow("es other computer") << "es" << "otro equipo|Si allí|retoma";
+    QTest::newRow("fr other computer") << "fr" << "sans question";
+    QTest::newRow("it other computer") << "it" << QString::fromUtf8("ripres|senza chiedere|Se lì");
+    QTest::newRow("pt other computer") << "pt" << "retomad";
+    QTest::newRow("zh other computer") << "zh" << QString::fromUtf8("如果那里");
 }
 
 void ManualsTest::oneTermPerThing()
@@ -847,6 +856,27 @@ void ManualsTest::oneTermPerThing()
         found += matches(text, QStringLiteral("(.{0,20}(?:%1).{0,20})").arg(avoid));
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n  "))));
+}
+
+void ManualsTest::wordsThatStand_data()
+{
+    // What the manuals of a language say, in their words: the turns that
+    // took the place of those oneTermPerThing refuses.
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("say");
+    QTest::newRow("es other computer") << "es" << "otro ordenador.*el programa lo sustituye sin preguntar";
+    QTest::newRow("fr other computer") << "fr" << "est repris sans confirmation";
+    QTest::newRow("it other computer") << "it" << "trasferita da un altro computer.*viene sostituito senza conferma";
+    QTest::newRow("pt other computer") << "pt" << QString::fromUtf8("é substituído sem perguntar");
+}
+
+void ManualsTest::wordsThatStand()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, say);
+    const QString text = plain(htmlSource(QStringLiteral("man"), lang));
+    QVERIFY(!text.isEmpty());
+    QVERIFY2(text.contains(QRegularExpression(say)), qPrintable(QStringLiteral("\"%1\" not found").arg(say)));
 }
 
 void ManualsTest::pathsUnbroken_data()
