@@ -260,7 +260,7 @@ KNOWN = {
   "Impossible de démarrer le transfert\u00a0: transfer.lock dans le dossier de données du programme n'est pas un fichier de verrouillage et n'a pas pu être supprimé. Veuillez le supprimer et réessayer.",
   "Impossibile avviare il trasferimento: transfer.lock nella cartella dati del programma non è un file di blocco e non è stato possibile rimuoverlo. Rimuoverlo e riprovare.",
   "La transferencia no pudo iniciarse: transfer.lock en la carpeta de datos del programa no es un archivo de bloqueo y no se pudo eliminar. Elimínelo e inténtelo de nuevo.",
-  "Não foi possível iniciar a transferência: transfer.lock na pasta de dados do programa não é um ficheiro de bloqueio e não foi possível removê-lo. Remova-o e tente novamente.",
+  "Não foi possível iniciar a transferência: transfer.lock na pasta de dados do programa não é um ficheiro de bloqueio e não pôde ser removido. Remova-o e tente novamente.",
   "无法开始传输：程序数据文件夹中的 transfer.lock 不是锁文件，且无法删除。请将其删除后重试。"),
 "The archive could not be read on this computer: the archive library is missing. The loaded programs were kept.": (
   "Das Archiv kann auf diesem Computer nicht gelesen werden: Die Archivbibliothek fehlt. Die geladenen Programme bleiben erhalten.",
@@ -287,16 +287,16 @@ KNOWN = {
   "Die Übertragung konnte nicht gestartet werden: Der Datenordner des Programms %1 ist nicht beschreibbar. Bitte seine Zugriffsrechte prüfen und erneut versuchen.",
   "Impossible de démarrer le transfert\u00a0: le dossier de données du programme %1 n'est pas accessible en écriture. Veuillez vérifier ses droits d'accès et réessayer.",
   "Impossibile avviare il trasferimento: la cartella dati del programma %1 non è scrivibile. Controllarne i diritti di accesso e riprovare.",
-  "La transferencia no pudo iniciarse: no se puede escribir en la carpeta de datos del programa %1. Compruebe sus permisos de acceso e inténtelo de nuevo.",
-  "Não foi possível iniciar a transferência: não é possível escrever na pasta de dados do programa %1. Verifique as permissões de acesso e tente novamente.",
+  "La transferencia no pudo iniciarse: no se puede escribir en la carpeta de datos del programa %1. Compruebe los permisos de acceso de la carpeta e inténtelo de nuevo.",
+  "Não foi possível iniciar a transferência: a pasta de dados do programa %1 não permite escrita. Verifique as permissões de acesso e tente novamente.",
   "无法开始传输：无法写入程序数据文件夹 %1。请检查其访问权限后重试。"),
 "The transfer could not start: another computer holds the transfer lock %1. If no transfer is running there, please remove this file and try again.": (
   "Die Übertragung konnte nicht gestartet werden: Ein anderer Computer hält die Übertragungssperre %1. Wenn dort keine Übertragung läuft, bitte diese Datei entfernen und erneut versuchen.",
   "Impossible de démarrer le transfert\u00a0: un autre ordinateur détient le verrou de transfert %1. Si aucun transfert n'y est en cours, veuillez supprimer ce fichier et réessayer.",
-  "Impossibile avviare il trasferimento: un altro computer detiene il blocco di trasferimento %1. Se lì non è in corso alcun trasferimento, rimuovere questo file e riprovare.",
-  "La transferencia no pudo iniciarse: otro equipo tiene el bloqueo de transferencia %1. Si allí no se está realizando ninguna transferencia, elimine este archivo e inténtelo de nuevo.",
+  "Impossibile avviare il trasferimento: un altro computer detiene il blocco di trasferimento %1. Se su quel computer non è in corso alcun trasferimento, rimuovere questo file e riprovare.",
+  "La transferencia no pudo iniciarse: otro ordenador tiene el bloqueo de transferencia %1. Si en ese ordenador no se está realizando ninguna transferencia, elimine este archivo e inténtelo de nuevo.",
   "Não foi possível iniciar a transferência: outro computador detém o bloqueio de transferência %1. Se não estiver a decorrer nenhuma transferência nesse computador, remova este ficheiro e tente novamente.",
-  "无法开始传输：另一台计算机持有传输锁 %1。如果那里没有正在进行的传输，请删除此文件后重试。"),
+  "无法开始传输：另一台计算机持有传输锁 %1。如果该计算机上没有正在进行的传输，请删除此文件后重试。"),
 }
 _A = "<font size = 4 color = black > Am Beispielhof 47, 98765 Musterstadt </font>"
 KNOWN[_A] = (_A,) * 6

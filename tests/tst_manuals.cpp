@@ -482,6 +482,8 @@ private slots:
     void noPunctuationAfterQuote();
     void oneTermPerThing_data();
     void oneTermPerThing();
+    void wordsThatStand_data();
+    void wordsThatStand();
     void pathsUnbroken_data();
     void pathsUnbroken();
     void spanishStopAfterQuote_data();
@@ -834,6 +836,18 @@ void ManualsTest::oneTermPerThing_data()
     QTest::newRow("it save") << "it" << "sostituisce l'intero gruppo|Togliere la protezione";
     QTest::newRow("pt save") << "pt" << QString::fromUtf8("substitui todo o conjunto|Retire a proteção");
     QTest::newRow("zh save") << "zh" << QString::fromUtf8("替换整个程序组|解除其保护");
+    // A stale lock of another computer is replaced, not "resumed", without
+    // the confirmation the manuals name elsewhere; that computer is one.
+    QTest::newRow("es other computer") << "es" << "otro equipo|Si allí|retoma";
+    QTest::newRow("fr other computer") << "fr" << "sans question";
+    QTest::newRow("it other computer") << "it" << QString::fromUtf8("ripres|senza chiedere|Se lì");
+    QTest::newRow("pt other computer") << "pt" << "retomad";
+    QTest::newRow("zh other computer") << "zh" << QString::fromUtf8("如果那里");
+    // Files of the user's "give" no message, and they are the user's.
+    QTest::newRow("fr no message") << "fr" << "ne donnent aucun";
+    QTest::newRow("es no message") << "es" << "\\bno dan\\b|con sus archivos|sus permisos";
+    QTest::newRow("it no message") << "it" << "non danno|con i propri file";
+    QTest::newRow("pt no message") << "pt" << QString::fromUtf8("não dão|Ficheiros seus guardados");
 }
 
 void ManualsTest::oneTermPerThing()
@@ -847,6 +861,37 @@ void ManualsTest::oneTermPerThing()
         found += matches(text, QStringLiteral("(.{0,20}(?:%1).{0,20})").arg(avoid));
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n  "))));
+}
+
+void ManualsTest::wordsThatStand_data()
+{
+    // What the manuals of a language say, in their words: where an old
+    // program file that a save could not remove stays, and the turns that
+    // took the place of those oneTermPerThing refuses.
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("say");
+    for (const Language &language : Languages)
+        QTest::newRow(qPrintable(QStringLiteral("%1 save folder").arg(QLatin1String(language.code))))
+            << QString::fromLatin1(language.code) << "\\.t47save-";
+    QTest::newRow("es other computer") << "es" << "otro ordenador.*el programa lo sustituye sin preguntar";
+    QTest::newRow("fr other computer") << "fr" << "est repris sans confirmation";
+    QTest::newRow("it other computer") << "it" << "trasferita da un altro computer.*viene sostituito senza conferma";
+    QTest::newRow("pt other computer") << "pt" << QString::fromUtf8("é substituído sem perguntar");
+    QTest::newRow("fr no message") << "fr" << QString::fromUtf8("ne donnent lieu à aucun message");
+    QTest::newRow("es no message") << "es" << "con los archivos del usuario.*no generan";
+    QTest::newRow("it no message") << "it" << "con i file dell'utente.*non generano";
+    QTest::newRow("pt no message") << "pt"
+                                   << QString::fromUtf8("Os seus próprios ficheiros que estejam ao lado dos programas "
+                                                        "não geram nenhuma mensagem");
+}
+
+void ManualsTest::wordsThatStand()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, say);
+    const QString text = plain(htmlSource(QStringLiteral("man"), lang));
+    QVERIFY(!text.isEmpty());
+    QVERIFY2(text.contains(QRegularExpression(say)), qPrintable(QStringLiteral("\"%1\" not found").arg(say)));
 }
 
 void ManualsTest::pathsUnbroken_data()

@@ -418,6 +418,21 @@ void TranslationsTest::oneTermPerThing_data()
                                        << QString::fromUtf8("è potuto");
     QTest::newRow("pt transfer start") << "pt" << start << "" << QString::fromUtf8("Não foi possível iniciar a transferência")
                                        << QString::fromUtf8("pôde começar");
+    // A computer is the one the library messages name, and "there" is that
+    // computer, said as such.
+    QTest::newRow("es computer") << "es" << "\\bcomputer\\b" << "" << "ordenador"
+                                 << QString::fromUtf8("\\bequipo\\b|\\ballí\\b");
+    const QString otherComputer = QStringLiteral("^The transfer could not start: another computer holds");
+    QTest::newRow("it that computer") << "it" << otherComputer << "" << "Se su quel computer"
+                                      << QString::fromUtf8("\\bSe lì\\b");
+    QTest::newRow("zh that computer") << "zh" << otherComputer << "" << QString::fromUtf8("如果该计算机上")
+                                      << QString::fromUtf8("如果那里");
+    // One "could not" to a sentence; the access rights are the folder's.
+    QTest::newRow("pt data folder") << "pt" << "data folder %1 cannot be written" << ""
+                                    << QString::fromUtf8("não permite escrita")
+                                    << QString::fromUtf8("possível(?:(?!\\. ).)*possível");
+    QTest::newRow("es access rights") << "es" << "check its access rights" << ""
+                                      << "los permisos de acceso de la carpeta" << "\\bsus permisos\\b";
 }
 
 void TranslationsTest::oneTermPerThing()

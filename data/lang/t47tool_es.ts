@@ -514,12 +514,12 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="140"/>
         <source>The transfer could not start: the program&apos;s data folder %1 cannot be written. Please check its access rights and try again.</source>
-        <translation>La transferencia no pudo iniciarse: no se puede escribir en la carpeta de datos del programa %1. Compruebe sus permisos de acceso e inténtelo de nuevo.</translation>
+        <translation>La transferencia no pudo iniciarse: no se puede escribir en la carpeta de datos del programa %1. Compruebe los permisos de acceso de la carpeta e inténtelo de nuevo.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="145"/>
         <source>The transfer could not start: another computer holds the transfer lock %1. If no transfer is running there, please remove this file and try again.</source>
-        <translation>La transferencia no pudo iniciarse: otro equipo tiene el bloqueo de transferencia %1. Si allí no se está realizando ninguna transferencia, elimine este archivo e inténtelo de nuevo.</translation>
+        <translation>La transferencia no pudo iniciarse: otro ordenador tiene el bloqueo de transferencia %1. Si en ese ordenador no se está realizando ninguna transferencia, elimine este archivo e inténtelo de nuevo.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="150"/>

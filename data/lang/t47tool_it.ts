@@ -519,7 +519,7 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="145"/>
         <source>The transfer could not start: another computer holds the transfer lock %1. If no transfer is running there, please remove this file and try again.</source>
-        <translation>Impossibile avviare il trasferimento: un altro computer detiene il blocco di trasferimento %1. Se lì non è in corso alcun trasferimento, rimuovere questo file e riprovare.</translation>
+        <translation>Impossibile avviare il trasferimento: un altro computer detiene il blocco di trasferimento %1. Se su quel computer non è in corso alcun trasferimento, rimuovere questo file e riprovare.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="150"/>

@@ -509,12 +509,12 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="136"/>
         <source>The transfer could not start: transfer.lock in the program&apos;s data folder is not a lock file and could not be removed. Please remove it and try again.</source>
-        <translation>Não foi possível iniciar a transferência: transfer.lock na pasta de dados do programa não é um ficheiro de bloqueio e não foi possível removê-lo. Remova-o e tente novamente.</translation>
+        <translation>Não foi possível iniciar a transferência: transfer.lock na pasta de dados do programa não é um ficheiro de bloqueio e não pôde ser removido. Remova-o e tente novamente.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="140"/>
         <source>The transfer could not start: the program&apos;s data folder %1 cannot be written. Please check its access rights and try again.</source>
-        <translation>Não foi possível iniciar a transferência: não é possível escrever na pasta de dados do programa %1. Verifique as permissões de acesso e tente novamente.</translation>
+        <translation>Não foi possível iniciar a transferência: a pasta de dados do programa %1 não permite escrita. Verifique as permissões de acesso e tente novamente.</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="145"/>

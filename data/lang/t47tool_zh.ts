@@ -519,7 +519,7 @@
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="145"/>
         <source>The transfer could not start: another computer holds the transfer lock %1. If no transfer is running there, please remove this file and try again.</source>
-        <translation>无法开始传输：另一台计算机持有传输锁 %1。如果那里没有正在进行的传输，请删除此文件后重试。</translation>
+        <translation>无法开始传输：另一台计算机持有传输锁 %1。如果该计算机上没有正在进行的传输，请删除此文件后重试。</translation>
     </message>
     <message>
         <location filename="../../src/transfer/pipeline.cpp" line="150"/>
