@@ -149,36 +149,40 @@ void slowDown(const char *path)
     ::usleep(10000);
 }
 
+// Whether open() was given a mode: only when it may create a file.
+bool takesMode(int flags)
+{
+    return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+}
+
+int openSlowly(int (*next)(const char *, int, ...), const char *path, int flags, mode_t mode)
+{
+    slowDown(path);
+    return next(path, flags, mode);
+}
+
 } // namespace
 
 extern "C" {
 
 int open(const char *path, int flags, ...) noexcept
 {
-    mode_t mode = 0;
-    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-    }
-    slowDown(path);
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = takesMode(flags) ? va_arg(args, mode_t) : 0;
+    va_end(args);
     static const auto next = nextDefinition<int (*)(const char *, int, ...)>("open");
-    return next(path, flags, mode);
+    return openSlowly(next, path, flags, mode);
 }
 
 int open64(const char *path, int flags, ...) noexcept
 {
-    mode_t mode = 0;
-    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-    }
-    slowDown(path);
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = takesMode(flags) ? va_arg(args, mode_t) : 0;
+    va_end(args);
     static const auto next = nextDefinition<int (*)(const char *, int, ...)>("open64");
-    return next(path, flags, mode);
+    return openSlowly(next, path, flags, mode);
 }
 
 } // extern "C"

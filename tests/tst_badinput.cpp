@@ -231,6 +231,21 @@ QString wholeSetIn(const QString &folder)
     return QStringLiteral("%1 files, %2 old, %3 new").arg(files.size()).arg(old).arg(renewed);
 }
 
+// A start folder with the built data, and a HOME whose per-user folder was
+// set up by this version, for a child run of the program.
+struct ChildFolders
+{
+    QTemporaryDir dir;
+    const QString start = dir.filePath(QStringLiteral("start"));
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString userData = home + QStringLiteral("/AppData/Local/t47tool_data");
+    ChildFolders()
+    {
+        copyTree(builtDataDir(), start + QStringLiteral("/data"));
+        writeTestFile(userData + QStringLiteral("/version.txt"), "v1.0.8\r\n");
+    }
+};
+
 const char NoSmallDisk[] =
     "full-disk cases need a small tmpfs: run as root where mount works, or where "
     "'unshare -m' / 'unshare -r -m' may mount one";
@@ -796,14 +811,9 @@ void BadInputTest::saveStoppedPartWayLeavesOneWholeSet()
     QFETCH(int, stop);
     QFETCH(bool, exchange);
     QFETCH(QString, set);
-    QTemporaryDir dir;
-    const QString start = dir.filePath(QStringLiteral("start"));
-    const QString home = dir.filePath(QStringLiteral("home"));
-    const QString userData = home + QStringLiteral("/AppData/Local/t47tool_data");
-    const QString library = userData + QStringLiteral("/programs");
+    const ChildFolders folders;
+    const QString library = folders.userData + QStringLiteral("/programs");
     const QString kiln = library + QStringLiteral("/Kiln");
-    copyTree(builtDataDir(), start + QStringLiteral("/data"));
-    writeTestFile(userData + QStringLiteral("/version.txt"), "v1.0.8\r\n");
     for (int k = 1; k <= 300; ++k)
         writeTestFile(kiln + QLatin1Char('/') + programFileName(k), validProgram("old " + std::to_string(k)));
     const QMap<QString, QByteArray> users{{".directory", "[Dolphin]\n"},
@@ -814,8 +824,8 @@ void BadInputTest::saveStoppedPartWayLeavesOneWholeSet()
     for (auto it = users.cbegin(); it != users.cend(); ++it)
         writeTestFile(kiln + QLatin1Char('/') + it.key(), it.value());
 
-    const ChildResult saving = runChild(
-        {"stopped-save", QString::number(stop), exchange ? "exchange" : "no-exchange"}, start, home);
+    const ChildResult saving = runChild({"stopped-save", QString::number(stop), exchange ? "exchange" : "no-exchange"},
+                                        folders.start, folders.home);
     QVERIFY2(saving.finished, saving.report().constData());
     if (stop == 100000) {
         QVERIFY2(saving.ran() && saving.number("saved") == 1, saving.report().constData());
@@ -829,7 +839,7 @@ void BadInputTest::saveStoppedPartWayLeavesOneWholeSet()
         QCOMPARE(wholeSetIn(kiln), set);
     }
 
-    const ChildResult next = runChild({"start"}, start, home);
+    const ChildResult next = runChild({"start"}, folders.start, folders.home);
     QVERIFY2(next.ran(), next.report().constData());
     QCOMPARE(wholeSetIn(kiln), set);
     QCOMPARE(QDir(library).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
@@ -857,17 +867,13 @@ void BadInputTest::loadDuringASaveReadsOneSet()
     QFETCH(QString, change);
     QFETCH(int, at);
     QFETCH(int, loaded);
-    QTemporaryDir dir;
-    const QString start = dir.filePath(QStringLiteral("start"));
-    const QString home = dir.filePath(QStringLiteral("home"));
-    const QString userData = home + QStringLiteral("/AppData/Local/t47tool_data");
-    copyTree(builtDataDir(), start + QStringLiteral("/data"));
-    writeTestFile(userData + QStringLiteral("/version.txt"), "v1.0.8\r\n");
+    const ChildFolders folders;
     for (int k = 1; k <= 300; ++k)
-        writeTestFile(userData + QStringLiteral("/programs/Kiln/") + programFileName(k),
+        writeTestFile(folders.userData + QStringLiteral("/programs/Kiln/") + programFileName(k),
                       validProgram("old " + std::to_string(k)));
 
-    const ChildResult child = runChild({"load-during-change", change, QString::number(at)}, start, home);
+    const ChildResult child =
+        runChild({"load-during-change", change, QString::number(at)}, folders.start, folders.home);
     QVERIFY2(child.ran() && child.number("acted") == 1, child.report().constData());
     QCOMPARE(child.number("loaded"), loaded);
     QCOMPARE(child.number("new"), loaded);
