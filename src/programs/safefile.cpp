@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #ifdef Q_OS_WIN
+#include <io.h>
 #include <windows.h>
 #endif
 #ifdef Q_OS_UNIX
@@ -44,6 +45,17 @@ bool replaceFileByRename(const QString &source, const QString &target)
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 #else
     return ::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
+#endif
+}
+
+FileDescriptor::~FileDescriptor()
+{
+    if (handle < 0)
+        return;
+#ifdef Q_OS_WIN
+    ::_close(handle);
+#else
+    ::close(handle);
 #endif
 }
 

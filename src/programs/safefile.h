@@ -13,6 +13,28 @@
 
 class QFile;
 
+// An open file descriptor, closed when the object goes; a lock (flock) taken
+// on it goes with it.
+class FileDescriptor
+{
+public:
+    FileDescriptor() = default;
+    explicit FileDescriptor(int fd) : handle(fd) {}
+    FileDescriptor(FileDescriptor &&other) noexcept : handle(other.handle) { other.handle = -1; }
+    FileDescriptor &operator=(FileDescriptor &&other) noexcept
+    {
+        std::swap(handle, other.handle);
+        return *this;
+    }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    ~FileDescriptor();
+    int get() const { return handle; }
+
+private:
+    int handle = -1;
+};
+
 // True when `path` names a regular file, following symbolic links: false for
 // folders, FIFOs, sockets, devices, dangling links and missing files.
 bool isRegularFile(const QString &path);

@@ -281,23 +281,6 @@ bool replaceByMoving(const SetStaging &staging, const QString &target,
 
 } // namespace
 
-FileLock &FileLock::operator=(FileLock &&other) noexcept
-{
-    if (this != &other) {
-        if (fd >= 0)
-            ::close(fd);
-        fd = other.fd;
-        other.fd = -1;
-    }
-    return *this;
-}
-
-FileLock::~FileLock()
-{
-    if (fd >= 0)
-        ::close(fd);
-}
-
 QString forbiddenSetNameCharacters()
 {
     QString list;

@@ -5,6 +5,8 @@
 #ifndef SETFOLDERS_H
 #define SETFOLDERS_H
 
+#include "programs/safefile.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -31,21 +33,7 @@ bool removeSetFolder(const QString &folder,
                      const std::function<void(const QString &)> &fileFailed);
 
 // Holds an exclusive lock (flock) on an open file or folder while it lives.
-class FileLock
-{
-public:
-    FileLock() = default;
-    explicit FileLock(int descriptor) : fd(descriptor) {}
-    FileLock(FileLock &&other) noexcept : fd(other.fd) { other.fd = -1; }
-    FileLock &operator=(FileLock &&other) noexcept;
-    FileLock(const FileLock &) = delete;
-    FileLock &operator=(const FileLock &) = delete;
-    ~FileLock();
-    int descriptor() const { return fd; }
-
-private:
-    int fd = -1;
-};
+using FileLock = FileDescriptor;
 
 // The work places of one save beside the sets in the library, all with
 // short names of a fixed length, so that a set may carry any name the file

@@ -1,6 +1,7 @@
 #include "transfer/transferfolders.h"
 #include "app/diagnostics.h"
 #include "app/limits.h"
+#include "programs/safefile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -200,27 +201,6 @@ const qint64 OtherComputerLockMs = 60 * 60 * 1000;
 // name, a machine id and a boot id: a few dozen bytes.
 const qint64 MaxLockFileSize = 4096;
 
-// An open file, closed when the object goes.
-class Descriptor
-{
-public:
-    Descriptor() = default;
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    Descriptor(Descriptor &&other) noexcept : fd(other.fd) { other.fd = -1; }
-    Descriptor &operator=(Descriptor &&other) noexcept
-    {
-        std::swap(fd, other.fd);
-        return *this;
-    }
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    int fd = -1;
-};
-
 // What stands at a lock file's place, read in one go: its identity, and for
 // a regular file its age and first bytes, all of the one file read. A file
 // this user may not open (mode 000, another user's private file) is
@@ -234,7 +214,7 @@ struct LockEntry
     bool unreadable = false;
     qint64 ageMs = 0;
     QByteArray head;
-    Descriptor file;   // the file read, when asked to keep it open
+    FileDescriptor file;   // the file read, when asked to keep it open
 };
 
 qint64 ageOf(const struct stat &status)
@@ -264,9 +244,8 @@ LockEntry readLockEntry(const QString &path, bool keepOpen = false)
     entry.kind = LockEntry::File;
     // The file read is the one judged: opened without following a link and
     // without waiting for a FIFO's writer, and checked on the descriptor.
-    Descriptor file;
-    file.fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (file.fd < 0) {
+    FileDescriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    if (file.get() < 0) {
         struct stat again;
         if ((errno == EACCES || errno == EPERM) && ::lstat(name.constData(), &again) == 0
             && identityOf(again) == entry.identity) {
@@ -278,7 +257,7 @@ LockEntry readLockEntry(const QString &path, bool keepOpen = false)
         return entry;
     }
     struct stat opened;
-    if (::fstat(file.fd, &opened) != 0 || !S_ISREG(opened.st_mode) || !(identityOf(opened) == entry.identity)) {
+    if (::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode) || !(identityOf(opened) == entry.identity)) {
         entry.identity.known = false;
         return entry;
     }
@@ -286,7 +265,7 @@ LockEntry readLockEntry(const QString &path, bool keepOpen = false)
     char buffer[MaxLockFileSize];
     qint64 length = 0;
     while (length < MaxLockFileSize) {
-        const ssize_t got = ::read(file.fd, buffer + length, size_t(MaxLockFileSize - length));
+        const ssize_t got = ::read(file.get(), buffer + length, size_t(MaxLockFileSize - length));
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
@@ -392,7 +371,7 @@ Removal removeIfStill(const QString &path, const LockEntry &judged, bool owners)
     if (now.kind == LockEntry::Missing || !(now.identity == judged.identity)
         || judgeLock(now, owners) != Verdict::Stale)
         return Removal::Done;
-    if (now.file.fd >= 0 && fileLockHeld(now.file.fd))
+    if (now.file.get() >= 0 && fileLockHeld(now.file.get()))
         return Removal::Held;
     const QByteArray name = QFile::encodeName(path);
     const int result = now.kind == LockEntry::Folder ? ::rmdir(name.constData()) : ::unlink(name.constData());
