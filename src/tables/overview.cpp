@@ -3,6 +3,7 @@
 // grey while it is off. The widgets are built once; showProgram() rewrites
 // their texts and colours.
 #include "app/t47progs.h"
+#include "app/elidedlabel.h"
 #include "app/imagecache.h"
 #include "app/popupwidgets.h"
 #include "editing/durationtext.h"
@@ -282,12 +283,17 @@ void T47progs::buildProgramHeader()
 {
     QFont font(QStringLiteral("Arial"), 14);
     font.setBold(true);
-    programNameLabel = new QLabel(QString::fromLatin1(NoNumber));
-    programNameLabel->setFont(font);
-    programNumberLabel = new QLabel(QString::fromLatin1(NoNumber));
-    programNumberLabel->setFont(font);
-    materialLabel = new QLabel(QString::fromLatin1(NoNumber));
-    materialLabel->setFont(font);
+    // Name and material come from program files: labels that draw their
+    // characters and cut what does not fit with "…". The number is plain text
+    // like them.
+    programNameLabel = new ElidedLabel;
+    materialLabel = new ElidedLabel;
+    programNumberLabel = new QLabel;
+    programNumberLabel->setTextFormat(Qt::PlainText);
+    for (QLabel *label : {programNumberLabel, programNameLabel, materialLabel}) {
+        label->setText(QString::fromLatin1(NoNumber));
+        label->setFont(font);
+    }
 
     // The number (left) and the material (right) share the space beside the
     // name equally, so that the name stays centred whatever their lengths.
