@@ -2,7 +2,8 @@
 // characters and never as markup, so that nothing such a text names is
 // opened: program names and materials in the overview's header after a click
 // on a program read from a set or imported from a Kelvane file, the status
-// bar's source with its tool tip, and a message that names a file.
+// bar's source with its tool tip, and a message that names a file. And the
+// header at the window's start width with a name longer than it has room for.
 #include "testsupport.h"
 
 #include "app/elidedlabel.h"
@@ -201,6 +202,8 @@ private slots:
     void headerShowsNamesAsTheirCharacters();
     void sourceAndMessagesShowNamesAsTheirCharacters_data();
     void sourceAndMessagesShowNamesAsTheirCharacters();
+    void headerHoldsLongTexts_data();
+    void headerHoldsLongTexts();
 };
 
 void FileTextsTest::headerShowsNamesAsTheirCharacters_data()
@@ -303,6 +306,61 @@ void FileTextsTest::sourceAndMessagesShowNamesAsTheirCharacters()
                                            "Only the programs before it were loaded.").arg(path);
     QCOMPARE(f.answerer->texts, QStringList{message});
     QCOMPARE(drawnCharacters(f.answerer->texts.first(), f.answerer->textFormats.first()), message);
+}
+
+void FileTextsTest::headerHoldsLongTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("material");
+    QTest::addColumn<bool>("nameWhole");
+    QTest::addColumn<bool>("materialWhole");
+    QTest::newRow("name of 120 characters")
+        << QStringLiteral("Zirkonoxid Glanzbrand Labor ").repeated(5).left(120) << "Zirkon" << false << true;
+    QTest::newRow("name of 256 bytes in two-byte letters") << QString(128, QChar(0xc4)) << "Zirkon" << false << true;
+    QTest::newRow("name of 255 bytes in Chinese") << QString(85, QChar(0x74f7)) << "Zirkon" << false << true;
+    QTest::newRow("material of 256 bytes") << "Glaze" << QString(256, QLatin1Char('W')) << true << false;
+}
+
+// At the window's start width the number and the material keep room for
+// their whole text beside a long name, which is cut with "…" and stays
+// centred; a material longer than any the program takes is cut instead and
+// leaves the name its room. Nothing reaches outside the header.
+void FileTextsTest::headerHoldsLongTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, material);
+    QFETCH(bool, nameWhole);
+    QFETCH(bool, materialWhole);
+    Window f;
+    T47progs *w = f.w.get();
+    f.loadTwoPrograms(QStringLiteral("kelvane"), name, material);
+    f.clickLoadedRow(1);
+    QCOMPARE(w->size(), QSize(760, 750));
+    QCOMPARE(w->programNameLabel->text(), name);
+    QCOMPARE(w->materialLabel->text(), material);
+    QCOMPARE(w->programNumberLabel->text(), QStringLiteral("2"));
+
+    const QRect header = w->headerPanel->rect();
+    int right = header.left() - 1;
+    for (QLabel *label : {w->programNumberLabel, w->programNameLabel, w->materialLabel}) {
+        const QString shown = shownText(label);
+        const int room = label->contentsRect().width();
+        const int need = label->fontMetrics().horizontalAdvance(shown);
+        const bool whole = label == w->programNameLabel ? nameWhole
+                           : label == w->materialLabel  ? materialWhole
+                                                        : true;
+        QVERIFY2(need <= room, qPrintable(QStringLiteral("\"%1\" needs %2 px, has %3").arg(shown).arg(need).arg(room)));
+        if (whole) {
+            QCOMPARE(shown, label->text());
+        } else {
+            QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+            QVERIFY2(shown.size() >= 4, qPrintable(shown));   // more than the ellipsis
+        }
+        QVERIFY(header.contains(label->geometry()));
+        QVERIFY(label->geometry().left() > right);
+        right = label->geometry().right();
+    }
+    QVERIFY(qAbs(w->programNameLabel->geometry().center().x() - header.width() / 2) <= 2);
 }
 
 QTEST_MAIN(FileTextsTest)
