@@ -5,6 +5,7 @@
 #include "programs/programfile.h"
 
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QItemSelectionModel>
@@ -38,6 +39,7 @@ void MessageAnswerer::poll()
     texts.append(box->text());
     objectNames.append(box->objectName());
     styleSheets.append(box->styleSheet());
+    textFormats.append(box->textFormat());
     const int answer = answers.isEmpty() ? 0 : answers.takeFirst();
     const QList<QAbstractButton *> buttons = box->buttons();
     if (answer < buttons.size())
@@ -204,5 +206,17 @@ QStringList loadedNames(const T47progs &w)
     for (int i = 0; i < w.loadedCount; ++i)
         names << QString::fromStdString(valueAt(w.loadedPrograms[i], progkey::DefaultName));
     return names;
+}
+
+void importKelvaneFile(T47progs &w, const QString &listed)
+{
+    w.importKelvaneAction->trigger();
+    doubleClickCell(w.kelvaneTable, 0);
+    int row = 1;
+    while (row < w.kelvaneTable->rowCount() && w.kelvaneTable->item(row, 0)->text() != listed)
+        ++row;
+    QVERIFY2(row < w.kelvaneTable->rowCount(), qPrintable(listed + QStringLiteral(" not listed")));
+    doubleClickCell(w.kelvaneTable, row);
+    QVERIFY(!w.kelvaneWindow->isVisible());
 }
 

@@ -26,8 +26,8 @@ class QTableWidget;
 std::unique_ptr<T47progs> openMainWindow();
 
 // Answers every application-modal message box while it lives: records its
-// text and presses the button at the next queued position (0 = OK, 1 = Cancel;
-// OK when the queue is empty).
+// text and the format the box shows it in, and presses the button at the
+// next queued position (0 = OK, 1 = Cancel; OK when the queue is empty).
 class MessageAnswerer : public QObject
 {
     Q_OBJECT
@@ -37,6 +37,7 @@ public:
     QStringList texts;
     QStringList objectNames;
     QStringList styleSheets;
+    QList<Qt::TextFormat> textFormats;
 
 private:
     void poll();
@@ -103,6 +104,11 @@ void clickCheckBox(QCheckBox *box);
 
 // Default names of the loaded list, in order.
 QStringList loadedNames(const T47progs &w);
+
+// Imports a Kelvane file as a user does: opens the Kelvane window, lists the
+// first drive's files and double-clicks the one listed as `listed` (its name
+// without ".kxf"). Fails the test when it is not listed or the window stays.
+void importKelvaneFile(T47progs &w, const QString &listed);
 
 // One test function's main window in its own HOME and start folder, with a
 // message answerer unless told otherwise; the window closes before the

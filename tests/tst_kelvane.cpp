@@ -35,22 +35,13 @@ struct KelvaneImport : WindowFixture
     }
 
     // Lists the stick's files, then imports the one listed as `listed`.
-    void importListed(const QString &listed)
-    {
-        w->importKelvaneAction->trigger();
-        doubleClickCell(w->kelvaneTable, 0);
-        const int row = column0().indexOf(listed);
-        QVERIFY2(row > 0, qPrintable(listed + " not listed"));
-        doubleClickCell(w->kelvaneTable, row);
-        QVERIFY(!kelvaneWindowOpen());
-    }
+    void importListed(const QString &listed) { importKelvaneFile(*w, listed); }
     // The loaded list as far as a refused import must keep it: its count
     // and its first program's name.
     std::pair<int, std::string> loadedList() const
     {
         return {w->loadedCount, valueAt(w->loadedPrograms[0], progkey::DefaultName)};
     }
-    bool kelvaneWindowOpen() const { return w->kelvaneWindow && w->kelvaneWindow->isVisible(); }
 
     QStringList column0() const
     {

@@ -3,6 +3,22 @@
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QTextDocument>
+
+namespace {
+
+// Qt draws a tool tip as rich text when it looks like markup (a known tag
+// before the first line break, or "&lt;"): such a text goes in escaped, so
+// that the tip shows its characters and opens nothing it names.
+QString plainToolTip(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<span style=\"white-space:pre-wrap\">") + text.toHtmlEscaped()
+           + QStringLiteral("</span>");
+}
+
+} // namespace
 
 ElidedLabel::ElidedLabel(QWidget *parent)
     : QLabel(parent)
@@ -32,8 +48,11 @@ QSize ElidedLabel::minimumSizeHint() const
 
 bool ElidedLabel::event(QEvent *event)
 {
-    if (event->type() == QEvent::ToolTip && toolTip() != text())
-        setToolTip(text());
+    if (event->type() == QEvent::ToolTip) {
+        const QString tip = plainToolTip(text());
+        if (toolTip() != tip)
+            setToolTip(tip);
+    }
     return QLabel::event(event);
 }
 

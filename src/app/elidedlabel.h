@@ -2,7 +2,9 @@
 // list in the status bar: it draws as much of its text as fits, cut in the
 // middle with "…" so that the beginning and the end (a file's extension)
 // stay readable, and gives the whole text as its tool tip. It asks its
-// layout for no more width than the ellipsis.
+// layout for no more width than the ellipsis. Text and tool tip show the
+// characters of the text, never markup: it is the label for names that come
+// from files and folders.
 #ifndef ELIDEDLABEL_H
 #define ELIDEDLABEL_H
 

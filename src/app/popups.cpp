@@ -92,6 +92,9 @@ static int execMessageBox(QWidget *anchor, const QString &text, bool question,
     const QFont font = popupFont();
 
     QMessageBox box;
+    // Messages carry paths and names as they are (a set's folder, a file of
+    // the set): the box shows their characters. No message is markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setFont(font);
     box.setIcon(QMessageBox::NoIcon);

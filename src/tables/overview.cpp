@@ -3,11 +3,13 @@
 // grey while it is off. The widgets are built once; showProgram() rewrites
 // their texts and colours.
 #include "app/t47progs.h"
+#include "app/elidedlabel.h"
 #include "app/imagecache.h"
 #include "app/popupwidgets.h"
 #include "editing/durationtext.h"
 #include "editing/phasemath.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -86,6 +88,24 @@ void setPanel(QWidget *panel, bool on)
     const QString sheet = QString::fromLatin1(on ? PanelOn : PanelOff);
     if (panel->styleSheet() != sheet)
         panel->setStyleSheet(sheet);
+}
+
+// The header's number and material keep the same width, room for the wider
+// of their two texts, so that both stay readable beside a long name and the
+// name stays centred. A material longer than any the name window takes (a
+// file written elsewhere) gets no more than the room of SideCharacters wide
+// characters and is cut with "…", so that the name keeps most of the header
+// and the header never asks for more than the window's width.
+void fitHeaderSides(QLabel *number, QLabel *material)
+{
+    constexpr int SideCharacters = 12;
+    const QFontMetrics metrics(number->font());
+    const int room = metrics.horizontalAdvance(QString(SideCharacters, QLatin1Char('M')));
+    const int need = qMax(metrics.horizontalAdvance(number->text()),
+                          QFontMetrics(material->font()).horizontalAdvance(material->text()));
+    const int width = qMin(need, room);
+    number->setMinimumWidth(width);
+    material->setMinimumWidth(width);
 }
 
 } // namespace
@@ -282,19 +302,28 @@ void T47progs::buildProgramHeader()
 {
     QFont font(QStringLiteral("Arial"), 14);
     font.setBold(true);
-    programNameLabel = new QLabel(QString::fromLatin1(NoNumber));
-    programNameLabel->setFont(font);
-    programNumberLabel = new QLabel(QString::fromLatin1(NoNumber));
-    programNumberLabel->setFont(font);
-    materialLabel = new QLabel(QString::fromLatin1(NoNumber));
-    materialLabel->setFont(font);
+    // Name and material come from program files: labels that draw their
+    // characters and cut what does not fit with "…". The number is plain text
+    // like them.
+    programNameLabel = new ElidedLabel;
+    materialLabel = new ElidedLabel;
+    programNumberLabel = new QLabel;
+    programNumberLabel->setTextFormat(Qt::PlainText);
+    for (QLabel *label : {programNumberLabel, programNameLabel, materialLabel}) {
+        label->setText(QString::fromLatin1(NoNumber));
+        label->setFont(font);
+    }
 
     // The number (left) and the material (right) share the space beside the
     // name equally, so that the name stays centred whatever their lengths.
+    // Both keep room for the wider of their texts (fitHeaderSides); the name
+    // takes what is left.
     for (QLabel *side : {programNumberLabel, materialLabel})
         side->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     programNumberLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    programNameLabel->setAlignment(Qt::AlignCenter);
     materialLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    fitHeaderSides(programNumberLabel, materialLabel);
 
     auto *box = new QHBoxLayout;
     box->setContentsMargins(0, 0, 0, 0);
@@ -331,6 +360,7 @@ void T47progs::showProgram(int table, int row)
         materialLabel->setText(QString::fromLatin1(NoNumber));
         programNumberLabel->setText(QString::fromLatin1(NoNumber));
     }
+    fitHeaderSides(programNumberLabel, materialLabel);
 
     static const Program nothing;
     const Program &p = program ? *program : nothing;
