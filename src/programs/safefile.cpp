@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #ifdef Q_OS_WIN
+#include <cerrno>
 #include <io.h>
 #include <windows.h>
 #endif
@@ -46,6 +47,26 @@ bool replaceFileByRename(const QString &source, const QString &target)
 #else
     return ::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
 #endif
+}
+
+QByteArray readAtMost(int fd, qint64 maxSize)
+{
+    QByteArray bytes(int(maxSize), Qt::Uninitialized);
+    qint64 length = 0;
+    while (length < maxSize) {
+#ifdef Q_OS_WIN
+        const int got = ::_read(fd, bytes.data() + length, unsigned(maxSize - length));
+#else
+        const ssize_t got = ::read(fd, bytes.data() + length, size_t(maxSize - length));
+#endif
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        length += got;
+    }
+    bytes.truncate(int(length));
+    return bytes;
 }
 
 FileDescriptor::~FileDescriptor()

@@ -50,6 +50,10 @@ bool openRegularFile(QFile &file, const QString &path);
 bool readRegularFile(const QString &path, qint64 maxSize, QByteArray &out,
                      QString *error = nullptr);
 
+// Reads from the open file `fd` until its end or `maxSize` bytes, whichever
+// comes first (a read error ends it too).
+QByteArray readAtMost(int fd, qint64 maxSize);
+
 // Replaces `target` by `source` in one step (both in one folder); false when
 // the rename fails, `source` then still exists.
 bool replaceFileByRename(const QString &source, const QString &target);

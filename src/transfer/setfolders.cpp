@@ -171,37 +171,36 @@ bool writeAll(int fd, const QByteArray &bytes)
 // no mark of a save (another header, too large, a name no set may carry).
 QString markedSetName(int fd)
 {
-    char buffer[MaxMarkSize + 1];
-    qint64 length = 0;
-    while (length <= MaxMarkSize) {
-        const ssize_t got = ::read(fd, buffer + length, size_t(MaxMarkSize + 1 - length));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        length += got;
-    }
-    const QByteArray content(buffer, int(length));
-    if (length > MaxMarkSize || !content.startsWith(MarkHeader))
+    const QByteArray content = readAtMost(fd, MaxMarkSize + 1);
+    if (content.size() > MaxMarkSize || !content.startsWith(MarkHeader))
         return QString();
     const QString name = QFile::decodeName(content.mid(int(qstrlen(MarkHeader))));
     return checkSetName(name) == SetNameCheck::Ok ? name : QString();
 }
 
-// The save's own files of a folder go; what else it holds (the user's
-// entries) moves into `target` where that is a real folder and nothing of
-// that name is there. Then the folder itself goes, when it is empty.
-bool clearSaveFolder(const QString &folder, const QString &target)
+// The save's own files of a folder go, each that stays reported through
+// `fileFailed`; what else it holds (the user's entries) moves into `target`
+// where that is a real folder and nothing of that name is there. Then the
+// folder itself goes, when it is empty. True when a file of the save stays.
+bool clearSaveFolder(const QString &folder, const QString &target,
+                     const std::function<void(const QString &)> &fileFailed = nullptr)
 {
     const bool intoTarget = !target.isEmpty() && isRealFolder(target);
+    bool ownFileStays = false;
     for (const QString &entry : allEntries(folder)) {
         const QString from = entryPath(folder, entry);
-        if (isSetOwnFile(folder, entry))
-            QFile::remove(from);
-        else if (intoTarget && !entryExists(entryPath(target, entry)))
+        if (isSetOwnFile(folder, entry)) {
+            if (!QFile::remove(from)) {
+                ownFileStays = true;
+                if (fileFailed)
+                    fileFailed(from);
+            }
+        } else if (intoTarget && !entryExists(entryPath(target, entry))) {
             moveEntry(from, entryPath(target, entry));
+        }
     }
-    return QDir().rmdir(folder);
+    QDir().rmdir(folder);
+    return ownFileStays;
 }
 
 // The mark of a save goes once neither of its folders is left.
@@ -211,23 +210,24 @@ void removeMarkWhenDone(const SetStaging &staging)
         QFile::remove(staging.mark);
 }
 
-// Removes the old set's program files from the place its folder was moved
-// to, then the folder; true when an old program file stays.
-bool removeOldSet(const QString &oldFolder, const std::function<void(const QString &)> &fileFailed)
+// The staging folder takes the place of what stands at `target` (a set
+// folder, or a link to one): in one step where the file system can exchange
+// two folders, else with the old one set aside first. Returns where the old
+// entry stands afterwards, on disk; empty when nothing changed places.
+QString changePlaces(const SetStaging &staging, const QString &target)
 {
-    bool oldFileStays = false;
-    for (const QString &name : allEntries(oldFolder)) {
-        if (!isSetOwnFile(oldFolder, name))
-            continue;
-        const QString path = entryPath(oldFolder, name);
-        if (!QFile::remove(path)) {
-            oldFileStays = true;
-            if (fileFailed)
-                fileFailed(path);
+    QString oldPlace = staging.path;
+    if (!exchangeEntries(staging.path, target)) {
+        if (entryExists(staging.aside) || !moveEntry(target, staging.aside))
+            return QString();
+        if (!moveEntry(staging.path, target)) {
+            moveEntry(staging.aside, target);
+            return QString();
         }
+        oldPlace = staging.aside;
     }
-    QDir().rmdir(oldFolder);
-    return oldFileStays;
+    syncFolder(QFileInfo(target).absolutePath());
+    return oldPlace;
 }
 
 // The set folder `target` of its own takes the new set of the staging
@@ -257,23 +257,13 @@ bool replaceByMoving(const SetStaging &staging, const QString &target,
     // The new files and the moves are on disk before the folders change places.
     syncFolder(staging.path);
     syncFolder(target);
-    const QString library = QFileInfo(target).absolutePath();
-    QString oldFolder = staging.path;   // where the old set is afterwards
-    if (!exchangeEntries(staging.path, target)) {
-        oldFolder = staging.aside;
-        if (entryExists(staging.aside) || !moveEntry(target, staging.aside)) {
-            moveBack();
-            return false;
-        }
-        if (!moveEntry(staging.path, target)) {
-            moveEntry(staging.aside, target);
-            moveBack();
-            return false;
-        }
+    const QString oldFolder = changePlaces(staging, target);
+    if (oldFolder.isEmpty()) {
+        moveBack();
+        return false;
     }
-    syncFolder(library);
-
-    const bool oldFileStays = removeOldSet(oldFolder, fileFailed);
+    // The old set goes from where its folder is now.
+    const bool oldFileStays = clearSaveFolder(oldFolder, QString(), fileFailed);
     if (folderKept)
         *folderKept = oldFileStays || entryExists(oldFolder) || hasSubFolder(target);
     return true;
@@ -414,22 +404,12 @@ SetReplace replaceSetFolder(const SetStaging &staging, const QString &target,
     // one step, and the link goes from the staging name. A file system that
     // cannot exchange has the link set aside first.
     if (old.isSymLink()) {
-        if (exchangeEntries(staging.path, target)) {
-            syncFolder(library);
-            QFile::remove(staging.path);
-        } else {
-            if (entryExists(staging.aside) || !moveEntry(target, staging.aside)) {
-                discardSetStaging(staging);
-                return SetReplace::Failed;
-            }
-            if (!moveEntry(staging.path, target)) {
-                moveEntry(staging.aside, target);
-                discardSetStaging(staging);
-                return SetReplace::Failed;
-            }
-            syncFolder(library);
-            QFile::remove(staging.aside);
+        const QString oldLink = changePlaces(staging, target);
+        if (oldLink.isEmpty()) {
+            discardSetStaging(staging);
+            return SetReplace::Failed;
         }
+        QFile::remove(oldLink);
         removeMarkWhenDone(staging);
         return SetReplace::Replaced;
     }

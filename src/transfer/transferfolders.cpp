@@ -262,17 +262,7 @@ LockEntry readLockEntry(const QString &path, bool keepOpen = false)
         return entry;
     }
     entry.ageMs = ageOf(opened);
-    char buffer[MaxLockFileSize];
-    qint64 length = 0;
-    while (length < MaxLockFileSize) {
-        const ssize_t got = ::read(file.get(), buffer + length, size_t(MaxLockFileSize - length));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        length += got;
-    }
-    entry.head = QByteArray(buffer, int(length));
+    entry.head = readAtMost(file.get(), MaxLockFileSize);
     if (keepOpen)
         entry.file = std::move(file);
     return entry;
